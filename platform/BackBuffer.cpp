@@ -1,0 +1,66 @@
+#include "BackBuffer.h"
+
+#include "PainterSurface.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace {
+
+QImage WhiteImage(int width, int height)
+{
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+BackBuffer::BackBuffer(int width, int height) : m_image(std::make_unique<QImage>(WhiteImage(width, height))) {}
+
+BackBuffer::~BackBuffer() = default;
+
+int BackBuffer::Width() const { return m_image->width(); }
+
+int BackBuffer::Height() const { return m_image->height(); }
+
+void BackBuffer::Resize(int width, int height)
+{
+    if (width == Width() && height == Height())
+        return;
+    QImage resized = WhiteImage(width, height);
+    QPainter(&resized).drawImage(0, 0, *m_image);
+    *m_image = std::move(resized);
+}
+
+std::unique_ptr<Surface> BackBuffer::OpenSurface(const Rect* clip) { return OpenPainterSurface(*m_image, clip); }
+
+void BackBuffer::Fill(const Rect& rect, Colour colour)
+{
+    OpenSurface()->FillSolidRect(rect, colour);
+}
+
+Colour BackBuffer::PixelAt(int x, int y) const
+{
+    if (!m_image->valid(x, y))
+        return 0;
+    const QRgb rgb = m_image->pixel(x, y);
+    return MakeColour(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
+}
+
+bool BackBuffer::SavePng(const std::string& path) const
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "png");
+    if (!writer.write(*m_image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+const QImage& BackBuffer::Pixels() const { return *m_image; }

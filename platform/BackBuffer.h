@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Rect.h"
+#include "Surface.h"
+
+#include <memory>
+#include <string>
+
+class QImage;
+
+// The pixels of a pane. Surfaces opened on it draw straight into it.
+class BackBuffer {
+public:
+    BackBuffer(int width, int height);
+    ~BackBuffer();
+    BackBuffer(const BackBuffer&) = delete;
+    BackBuffer& operator=(const BackBuffer&) = delete;
+
+    int Width() const;
+    int Height() const;
+    // Keeps what fits, fills the rest white.
+    void Resize(int width, int height);
+
+    // A surface on the buffer, clipped to `clip` when given.
+    std::unique_ptr<Surface> OpenSurface(const Rect* clip = nullptr);
+    void Fill(const Rect& rect, Colour colour);
+
+    Colour PixelAt(int x, int y) const;
+    bool SavePng(const std::string& path) const;
+
+    const QImage& Pixels() const;
+
+private:
+    std::unique_ptr<QImage> m_image;
+};

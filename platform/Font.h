@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// What a font is created with; the drawing surface realises it.
+struct FontSpec {
+    int height = 0;       // cell height in pixels (ascent + descent); 0 asks for the default
+    int weight = 400;     // 400 normal, 900 black
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int pitchAndFamily = 32;
+    std::string face = "Arial";
+
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// A font object that may be empty, deleted and created again.
+class Font {
+public:
+    void Create(const FontSpec& spec)
+    {
+        m_spec = spec;
+        m_bCreated = true;
+    }
+    void Delete() { m_bCreated = false; }
+    bool IsEmpty() const { return !m_bCreated; }
+    const FontSpec& Spec() const { return m_spec; }
+
+private:
+    FontSpec m_spec;
+    bool m_bCreated = false;
+};

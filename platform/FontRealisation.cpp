@@ -1,0 +1,64 @@
+#include "FontRealisation.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kDefaultHeight = 16;
+constexpr int kProbePixels = 1000;
+
+QFont BaseFont(const FontSpec& spec)
+{
+    QFont font(QString::fromStdString(spec.face));
+    font.setStyleHint((spec.pitchAndFamily & 0xF0) == 32 ? QFont::SansSerif : QFont::AnyStyle);
+    font.setWeight(QFont::Weight(std::clamp(spec.weight, 1, 1000)));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    return font;
+}
+
+// Cell height per pixel of em size, for the face as fontconfig resolves it.
+double CellRatio(const QFont& base)
+{
+    static QHash<QString, double> ratios;
+    const QString key = base.key();
+    auto it = ratios.constFind(key);
+    if (it != ratios.constEnd())
+        return *it;
+    QFont probe(base);
+    probe.setPixelSize(kProbePixels);
+    const QFontMetricsF metrics(probe);
+    double ratio = (metrics.ascent() + metrics.descent()) / kProbePixels;
+    if (!(ratio > 0.1 && ratio < 10.0))
+        ratio = 1.0;
+    ratios.insert(key, ratio);
+    return ratio;
+}
+
+} // namespace
+
+QFont RealiseFont(const FontSpec& spec)
+{
+    QFont font = BaseFont(spec);
+    if (spec.height < 0) {
+        // A negative height is the em size itself.
+        font.setPixelSize(std::max(1, -spec.height));
+        return font;
+    }
+    const int cell = spec.height == 0 ? kDefaultHeight : spec.height;
+    font.setPixelSize(std::max(1, int(std::lround(cell / CellRatio(font)))));
+    return font;
+}
+
+const FontSpec& DefaultSurfaceFont()
+{
+    static const FontSpec spec{kDefaultHeight, 400, false, false, false, 32, "Arial"};
+    return spec;
+}

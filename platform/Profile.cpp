@@ -1,0 +1,73 @@
+#include "Profile.h"
+
+#include "IniText.h"
+#include "Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Ini files larger than this are not configuration; treat them as empty.
+constexpr qint64 kMaxIniBytes = 16 * 1024 * 1024;
+
+QString NativeName(const std::string& path) { return QString::fromStdString(ResolvePath(path)); }
+
+// Every profile read comes through here.
+IniText ReadProfile(const std::string& path)
+{
+    QFile file(NativeName(path));
+    if (QFileInfo(file).isFile() && file.size() <= kMaxIniBytes && file.open(QIODevice::ReadOnly))
+        return IniText(file.readAll().toStdString());
+    return IniText(std::string());
+}
+
+} // namespace
+
+int GetPrivateProfileIntA(const std::string& section, const std::string& key, int nDefault, const std::string& path)
+{
+    const auto value = ReadProfile(path).Find(section, key);
+    if (!value || value->empty())
+        return nDefault;
+    return ParseProfileInt(*value);
+}
+
+std::string GetPrivateProfileStringA(const std::string& section, const std::string& key,
+                                     const std::string& strDefault, const std::string& path)
+{
+    return ReadProfile(path).Find(section, key).value_or(strDefault);
+}
+
+bool WritePrivateProfileStringA(const std::string& section, const std::string& key, const std::string& value,
+                                const std::string& path)
+{
+    // A line break would split the entry into lines of its own.
+    for (const std::string* text : {&section, &key, &value}) {
+        if (text->find_first_of("\r\n") != std::string::npos)
+            return false;
+    }
+    const QString target = NativeName(path);
+    QFileInfo info(target);
+    if (info.exists() && !info.isFile())
+        return false;
+
+    std::string bytes;
+    if (info.exists()) {
+        QFile file(target);
+        if (file.size() > kMaxIniBytes || !file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll().toStdString();
+    }
+    const std::string updated = IniText(bytes).WithValue(section, key, value);
+
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(updated.data(), qint64(updated.size())) != qint64(updated.size())) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The three profile (ini) operations. Section and key names match regardless of
+// letter case; values are trimmed and lose enclosing matching quotes; the first
+// of duplicate sections or keys wins. A missing file reads as empty.
+
+int GetPrivateProfileIntA(const std::string& section, const std::string& key, int nDefault,
+                          const std::string& path);
+
+// The whole value, or the default when the key is missing.
+std::string GetPrivateProfileStringA(const std::string& section, const std::string& key,
+                                     const std::string& strDefault, const std::string& path);
+
+// Rewrites the file atomically, keeping every other line byte for byte. Returns
+// false, leaving the old file, when it cannot be written (a missing folder included).
+bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
+                                const std::string& value, const std::string& path);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Rect.h"
+#include "Surface.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// What the preview view asks of the window it lives in.
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+
+    // A surface drawing straight into the pane, not limited to any region.
+    virtual std::unique_ptr<Surface> OpenWindowSurface() = 0;
+    // Schedules a repaint; requests made before the paint are coalesced.
+    virtual void InvalidateRect(const Rect& rect, bool bErase) = 0;
+    virtual void Invalidate(bool bErase) = 0;
+    // The message pane of the main window's status bar.
+    virtual void SetStatusText(const std::string& text) = 0;
+};
+
+// The draw hook a host calls with the paint surface.
+using PaintHandler = std::function<void(Surface& paintSurface)>;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Image.h"
+#include "Rect.h"
+#include "ScreenId.h"
+#include "ViewHost.h"
+
+#include <functional>
+#include <string>
+
+inline constexpr int kDisplayWidth = 240;
+inline constexpr int kDisplayHeight = 320;
+
+// A labelled zone of the display: a list row, an option entry, a calculator key.
+struct KeyZone {
+    std::string strText;
+    Rect rect;
+    std::string strImage;
+};
+
+// One entry of the main-menu grid.
+struct MenuItem {
+    std::string strStdImage;
+    std::string strAniImage;
+    std::string strLabel;
+    Rect rect;
+};
+
+// The preview pane: the whole simulated phone, its state, its drawing and its input.
+class CLumvexView {
+public:
+    explicit CLumvexView(ViewHost& host);
+
+    // Loads the theme picture `id` from the image folder or default_icons\; an
+    // image that nothing loaded into is left empty.
+    void LoadThemeImage(Image& image, std::string id);
+
+    // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
+    using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;
+    void SetLookupObserver(LookupObserver observer) { m_onLookup = std::move(observer); }
+
+    // The simulated phone's state, read by the renderer tools and the tests.
+    int m_nScreen = SCREEN_IDLE;
+    int m_nScreenLeft = 72;
+    int m_nScreenTop = 122;
+    int m_nListCount = 0;
+    int m_nSignalLevel = 3;
+    int m_nBatteryLevel = 3;
+    Rect m_rcFocus;
+    bool m_bThumbnailView = false;
+    bool m_bOptionMenu = false;
+    int m_nOptionCount = 0;
+    std::string m_strIconPath;
+    std::string m_strIniPath;
+    std::string m_strWallpaper;
+    KeyZone m_aListRows[7];
+    KeyZone m_aCalcKeys[12];
+    KeyZone m_aOptionItems[8];
+    KeyZone m_curOption;
+    MenuItem m_aMenuItems[12];
+    MenuItem m_curMenuItem;
+    std::string m_strCommonIni;
+    std::string m_strMainMenuIni;
+    KeyZone m_curListRow;
+    int m_nHeaderHeight = 0;
+    int m_nRightSoftKeyHeight = 0;
+    int m_nLeftSoftKeyHeight = 0;
+
+private:
+    void LayOutCalculatorKeys(Image& scratch);
+    void LayOutMainMenu(Image& scratch, int nCellSize);
+
+    ViewHost& m_host;
+    LookupObserver m_onLookup;
+};

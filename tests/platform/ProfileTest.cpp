@@ -1,0 +1,152 @@
+#include "IniText.h"
+#include "Profile.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(ProfileRead, NamesMatchRegardlessOfCaseAndSpacing)
+{
+    ScopedWorkDir dir;
+    WriteFile("t.ini", "\xEF\xBB\xBF[ ZHeader_1 ]\r\n  padding_top =  7 \r\nQuoted = \"a b\" \r\nSingle='x'\r\n"
+                       "Mismatch=\"y'\r\n; Comment=9\r\n[zheader_1]\r\nPadding_Top=99\r\nEmpty=\r\n[Last]\r\nk=tail");
+    EXPECT_EQ(GetPrivateProfileIntA("ZHEADER_1", "Padding_Top", 5, "t.ini"), 7);
+    EXPECT_EQ(GetPrivateProfileStringA("zheader_1", "QUOTED", "", "t.ini"), "a b");
+    EXPECT_EQ(GetPrivateProfileStringA("ZHeader_1", "Single", "", "t.ini"), "x");
+    EXPECT_EQ(GetPrivateProfileStringA("ZHeader_1", "Mismatch", "", "t.ini"), "\"y'");
+    EXPECT_EQ(GetPrivateProfileStringA("ZHeader_1", "Comment", "none", "t.ini"), "none");
+    // Empty value: the string read gives it, the integer read falls back.
+    EXPECT_EQ(GetPrivateProfileStringA("zheader_1", "Empty", "dflt", "t.ini"), "dflt");
+    EXPECT_EQ(GetPrivateProfileStringA("Last", "k", "", "t.ini"), "tail");
+    EXPECT_EQ(GetPrivateProfileIntA("Missing", "k", -3, "t.ini"), -3);
+    EXPECT_EQ(GetPrivateProfileIntA("Last", "k", 4, "missing.ini"), 4);
+}
+
+TEST(ProfileRead, DuplicateSectionsAndKeysTheFirstWins)
+{
+    ScopedWorkDir dir;
+    WriteFile("t.ini", "[A]\nk=1\nk=2\n[B]\nk=3\n[a]\nk=4\nonly=5\n");
+    EXPECT_EQ(GetPrivateProfileIntA("A", "k", 0, "t.ini"), 1);
+    EXPECT_EQ(GetPrivateProfileIntA("b", "K", 0, "t.ini"), 3);
+    // The second [a] is never consulted.
+    EXPECT_EQ(GetPrivateProfileIntA("A", "only", 0, "t.ini"), 0);
+}
+
+TEST(ProfileRead, IntegerForms)
+{
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"42", 42},    {"  -12", -12}, {"+8", 8},      {"12abc", 12},    {"abc", 0},
+        {"0x1F", 31},  {"0XfF", 255},  {"0x", 0},      {"-0x10", -16},   {"\"15\"", 15},
+        {"- 5", 0},    {"4294967297", 1}, {"0xFF123456", int(0xFF123456u)},
+    };
+    ScopedWorkDir dir;
+    std::string text = "[n]\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        text += "k" + std::to_string(i) + "=" + cases[i].value + "\n";
+    WriteFile("n.ini", text);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].value);
+        EXPECT_EQ(GetPrivateProfileIntA("n", "k" + std::to_string(i), -99, "n.ini"), cases[i].expected);
+    }
+}
+
+TEST(ProfileRead, EmptyIntegerValueGivesTheDefault)
+{
+    ScopedWorkDir dir;
+    WriteFile("t.ini", "[s]\nempty=\nquotes=\"\"\nspace=   \n");
+    EXPECT_EQ(GetPrivateProfileIntA("s", "empty", 9, "t.ini"), 9);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "quotes", 9, "t.ini"), 9);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "space", 9, "t.ini"), 9);
+}
+
+TEST(ProfileRead, GbkTextIsDecoded)
+{
+    ScopedWorkDir dir;
+    // The section name's GBK trail byte is ']' in ASCII.
+    WriteFile("t.ini", "[\x81\x5D]\r\nname=\xD6\xD0\xCE\xC4\r\n");
+    EXPECT_EQ(GetPrivateProfileStringA("乚", "name", "", "t.ini"), "中文");
+}
+
+TEST(ProfileRead, HostileFilesGiveDefaults)
+{
+    ScopedWorkDir dir;
+    std::string longLine = "[s]\nk=" + std::string(1 << 20, '7') + "\nafter=3\n";
+    WriteFile("long.ini", longLine);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "after", 0, "long.ini"), 3);
+    EXPECT_EQ(GetPrivateProfileStringA("s", "k", "", "long.ini").size(), std::size_t(1 << 20));
+
+    WriteFile("nul.ini", std::string("[s]\nk=1\0\0\nj=2\n", 15));
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", 0, "nul.ini"), 1);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "j", 0, "nul.ini"), 2);
+
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += char((i * 7919) & 0xFF);
+    WriteFile("garbage.ini", garbage);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", 11, "garbage.ini"), 11);
+
+    QDir().mkpath("folder.ini");
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", 12, "folder.ini"), 12);
+}
+
+TEST(ProfileWrite, ReplacesTheFirstKeyAndKeepsEveryOtherLine)
+{
+    ScopedWorkDir dir;
+    const std::string before = "; header\r\n[Icon]\r\n  PATH = old \r\npath=second\r\n\r\n[other]\r\nx = 1\r\n";
+    WriteFile("cfg/t.ini", before);
+    ASSERT_TRUE(WritePrivateProfileStringA("icon", "path", "new\\", "cfg\\t.ini"));
+    EXPECT_EQ(ReadFile("cfg/t.ini"), "; header\r\n[Icon]\r\npath=new\\\r\npath=second\r\n\r\n[other]\r\nx = 1\r\n");
+}
+
+TEST(ProfileWrite, AppendsMissingKeysAndSections)
+{
+    ScopedWorkDir dir;
+    WriteFile("t.ini", "[a]\nk=1\n\n[b]\nj=2");
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "n", "3", "t.ini"));
+    ASSERT_TRUE(WritePrivateProfileStringA("c", "m", "4", "t.ini"));
+    EXPECT_EQ(ReadFile("t.ini"), "[a]\nk=1\nn=3\n\n[b]\nj=2\n[c]\nm=4\n");
+
+    ASSERT_TRUE(WritePrivateProfileStringA("icon", "path", "icons\\", "new.ini"));
+    EXPECT_EQ(ReadFile("new.ini"), "[icon]\npath=icons\\\n");
+    EXPECT_EQ(GetPrivateProfileStringA("icon", "path", "", "new.ini"), "icons\\");
+}
+
+TEST(ProfileWrite, KeepsTheEncodingOfAGbkFile)
+{
+    ScopedWorkDir dir;
+    WriteFile("t.ini", "[s]\r\nname=\xD6\xD0\r\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "path", "文件", "t.ini"));
+    EXPECT_EQ(ReadFile("t.ini"), "[s]\r\nname=\xD6\xD0\r\npath=\xCE\xC4\xBC\xFE\r\n");
+    EXPECT_EQ(GetPrivateProfileStringA("s", "path", "", "t.ini"), "文件");
+}
+
+TEST(ProfileWrite, AWriteThatCannotBeDoneLeavesTheOldFile)
+{
+    ScopedWorkDir dir;
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "v", "nofolder\\t.ini"));
+    EXPECT_FALSE(QFile::exists("nofolder"));
+
+    WriteFile("t.ini", "[s]\nk=old\n");
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "a\nb", "t.ini"));
+    EXPECT_EQ(ReadFile("t.ini"), "[s]\nk=old\n");
+
+    if (geteuid() != 0) {
+        chmod(".", 0500);
+        EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "new", "t.ini"));
+        chmod(".", 0700);
+        EXPECT_EQ(ReadFile("t.ini"), "[s]\nk=old\n");
+    }
+}
+
+} // namespace

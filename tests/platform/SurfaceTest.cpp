@@ -1,0 +1,135 @@
+#include "BackBuffer.h"
+#include "FontRealisation.h"
+#include "OffscreenHost.h"
+#include "TestSupport.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Colour kWhite = MakeColour(255, 255, 255);
+
+// Pixels in `area` that differ from white.
+int InkIn(const BackBuffer& buffer, const Rect& area)
+{
+    int ink = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            ink += buffer.PixelAt(x, y) != kWhite;
+    return ink;
+}
+
+TEST(Surface, ColoursHaveRedInTheLowByte)
+{
+    BackBuffer buffer(4, 4);
+    buffer.OpenSurface()->FillSolidRect(Rect{1, 1, 3, 3}, 0x0000FF);
+    const QRgb pixel = buffer.Pixels().pixel(1, 1);
+    EXPECT_EQ(qRed(pixel), 255);
+    EXPECT_EQ(qBlue(pixel), 0);
+    EXPECT_EQ(buffer.PixelAt(0, 0), kWhite);
+    EXPECT_EQ(buffer.PixelAt(3, 3), kWhite);
+}
+
+TEST(Surface, OutlinedRectangleIsWhiteWithABlackBorder)
+{
+    BackBuffer buffer(10, 10);
+    buffer.Fill(Rect{0, 0, 10, 10}, MakeColour(0, 0, 255));
+    buffer.OpenSurface()->Rectangle(2, 2, 8, 7);
+    EXPECT_EQ(buffer.PixelAt(2, 2), MakeColour(0, 0, 0));
+    EXPECT_EQ(buffer.PixelAt(7, 6), MakeColour(0, 0, 0));
+    EXPECT_EQ(buffer.PixelAt(5, 4), kWhite);
+    EXPECT_EQ(buffer.PixelAt(8, 7), MakeColour(0, 0, 255));
+    EXPECT_EQ(buffer.PixelAt(1, 1), MakeColour(0, 0, 255));
+}
+
+TEST(Surface, TextInARectangleIsClippedToIt)
+{
+    BackBuffer buffer(200, 60);
+    auto surface = buffer.OpenSurface();
+    Font font;
+    font.Create(FontSpec{22, 900});
+    surface->SelectFont(font);
+    surface->SetTransparentBackground();
+    const Rect box{10, 10, 40, 25};
+    surface->DrawText("WWWWWWWW\nWWWW", box, TextFormatLeft);
+    EXPECT_GT(InkIn(buffer, box), 0);
+    EXPECT_EQ(InkIn(buffer, Rect{0, 0, 200, 10}) + InkIn(buffer, Rect{0, 25, 200, 60})
+                  + InkIn(buffer, Rect{40, 10, 200, 25}) + InkIn(buffer, Rect{0, 10, 10, 25}),
+              0);
+}
+
+TEST(Surface, CentredLinesAndLineBreaks)
+{
+    BackBuffer buffer(200, 80);
+    auto surface = buffer.OpenSurface();
+    surface->SetTransparentBackground();
+    surface->DrawText("I\nI", Rect{0, 0, 200, 80}, TextFormatCentre);
+    // Both lines sit near the middle; nothing at the left edge.
+    EXPECT_EQ(InkIn(buffer, Rect{0, 0, 80, 80}), 0);
+    EXPECT_GT(InkIn(buffer, Rect{80, 0, 120, 18}), 0);
+    EXPECT_GT(InkIn(buffer, Rect{80, 18, 120, 40}), 0);
+}
+
+TEST(Surface, OpaqueTextFillsItsBackground)
+{
+    BackBuffer buffer(100, 40);
+    buffer.Fill(Rect{0, 0, 100, 40}, MakeColour(0, 0, 255));
+    auto surface = buffer.OpenSurface();
+    surface->TextOut(5, 5, "a");
+    // Default: opaque white behind the glyph, whose cell starts at the given point.
+    EXPECT_EQ(buffer.PixelAt(5, 5), kWhite);
+    EXPECT_EQ(buffer.PixelAt(4, 5), MakeColour(0, 0, 255));
+    EXPECT_EQ(buffer.PixelAt(5, 4), MakeColour(0, 0, 255));
+}
+
+TEST(Surface, FontHeightIsTheCellHeight)
+{
+    for (int height : {14, 16, 20, 22, 40}) {
+        const QFont font = RealiseFont(FontSpec{height});
+        const QFontMetrics metrics(font);
+        EXPECT_NEAR(metrics.ascent() + metrics.descent(), height, 1) << height;
+    }
+    const QFont black = RealiseFont(FontSpec{22, 900, true, true, true});
+    EXPECT_EQ(black.weight(), QFont::Black);
+    EXPECT_TRUE(black.italic() && black.underline() && black.strikeOut());
+}
+
+TEST(OffscreenHost, CoalescesRequestsIntoOnePaintOfTheirUnion)
+{
+    OffscreenHost host(100, 100);
+    int paints = 0;
+    host.SetPaintHandler([&](Surface& surface) {
+        ++paints;
+        surface.FillSolidRect(Rect{0, 0, 100, 100}, MakeColour(255, 0, 0));
+    });
+    EXPECT_FALSE(host.PaintPending());
+    host.InvalidateRect(Rect{10, 10, 20, 20}, false);
+    host.InvalidateRect(Rect{30, 30, 40, 40}, false);
+    EXPECT_TRUE(host.PaintPending());
+    EXPECT_FALSE(host.PaintPending());
+    EXPECT_EQ(paints, 1);
+    // The paint surface is limited to the requested region.
+    EXPECT_EQ(host.Buffer().PixelAt(10, 10), MakeColour(255, 0, 0));
+    EXPECT_EQ(host.Buffer().PixelAt(39, 39), MakeColour(255, 0, 0));
+    EXPECT_EQ(host.Buffer().PixelAt(9, 9), kWhite);
+    EXPECT_EQ(host.Buffer().PixelAt(40, 40), kWhite);
+    // A window surface is not.
+    host.OpenWindowSurface()->FillSolidRect(Rect{90, 90, 100, 100}, MakeColour(0, 255, 0));
+    EXPECT_EQ(host.Buffer().PixelAt(95, 95), MakeColour(0, 255, 0));
+}
+
+TEST(OffscreenHost, EraseClearsTheRegionBeforeThePaint)
+{
+    OffscreenHost host(20, 20);
+    host.Buffer().Fill(Rect{0, 0, 20, 20}, MakeColour(0, 0, 0));
+    host.InvalidateRect(Rect{0, 0, 10, 10}, true);
+    host.PaintPending();
+    EXPECT_EQ(host.Buffer().PixelAt(5, 5), kWhite);
+    EXPECT_EQ(host.Buffer().PixelAt(15, 15), MakeColour(0, 0, 0));
+}
+
+} // namespace

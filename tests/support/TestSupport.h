@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Rect.h"
+
+#include <QColor>
+#include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+
+// A fresh temporary folder that is the current directory for the test's life.
+class ScopedWorkDir {
+public:
+    ScopedWorkDir();
+    ~ScopedWorkDir();
+    ScopedWorkDir(const ScopedWorkDir&) = delete;
+    ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
+
+    std::string Path() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// Writes bytes to a path relative to the current directory, creating folders.
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// Writes a solid picture; the format comes from `format` ("PNG", "GIF", "BMP", "JPG").
+void WritePicture(const std::string& path, int width, int height, QColor colour, const char* format = "PNG");
+
+std::string FormatRect(const Rect& rect);
+void PrintTo(const Rect& rect, std::ostream* out);
