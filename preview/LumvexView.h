@@ -31,6 +31,11 @@ class CLumvexView {
 public:
     explicit CLumvexView(ViewHost& host);
 
+    // The draw hook: the whole simulated phone from the state.
+    void OnDraw(Surface& paintSurface);
+    // The window is going away: the paths are written back to cfg\cfg.ini.
+    void OnDestroy();
+
     // Loads the theme picture `id` from the image folder or default_icons\; an
     // image that nothing loaded into is left empty.
     void LoadThemeImage(Image& image, std::string id);
