@@ -1,25 +1,44 @@
 #include "Paths.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+
+#ifndef _WIN32
+#include <dirent.h>
+#include <strings.h>
+#endif
 
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The entry of `folder` whose name equals `name` ignoring letter case, if any.
+// The entry of `folder` whose name equals `name` ignoring letter case, if any;
+// of several, the first in name order, so the choice does not depend on the disk.
 QString FindCaseVariant(const QString& folder, const QString& name)
 {
-    QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    QString found;
+#ifndef _WIN32
+    // Plain readdir: no stat per entry, as a miss in a big theme folder happens often.
+    DIR* dir = opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (!dir)
+        return found;
+    // Theme names are ASCII; letters outside it must match exactly.
+    const QByteArray wanted = QFile::encodeName(name);
+    while (const dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, wanted.constData()) != 0)
+            continue;
+        const QString candidate = QFile::decodeName(entry->d_name);
+        if (found.isEmpty() || candidate < found)
+            found = candidate;
     }
-    return {};
+    closedir(dir);
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(name);
+#endif
+    return found;
 }
 
 } // namespace
