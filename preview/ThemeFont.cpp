@@ -18,15 +18,15 @@ void CreateThemeFont(Font& font, int nHeight, int nStyle)
     font.Delete();
     if (nStyle < 0 || nStyle > kLargestStyle)
         return;
-    FontSpec spec;
-    spec.height = nHeight;
-    spec.weight = (nStyle & kStyleBold) ? 900 : 400;
-    spec.italic = (nStyle & kStyleItalic) != 0;
-    spec.underline = (nStyle & kStyleUnderline) != 0;
-    spec.strikeOut = (nStyle & kStyleStrikeOut) != 0;
-    spec.pitchAndFamily = 32;
-    spec.face = "Arial";
-    font.Create(spec);
+    FontSpec description;
+    description.height = nHeight;
+    description.weight = (nStyle & kStyleBold) ? 900 : 400;
+    description.italic = (nStyle & kStyleItalic) != 0;
+    description.underline = (nStyle & kStyleUnderline) != 0;
+    description.strikeOut = (nStyle & kStyleStrikeOut) != 0;
+    description.pitchAndFamily = 32;
+    description.face = "Arial";
+    font.Create(description);
 }
 
 Colour ColorFromRgb(int nValue)

@@ -246,6 +246,26 @@ TEST_F(Paint, ANewImageFolderShowsAndIsUsedAtTheNextPaint)
     EXPECT_EQ(view->m_strCommonIni, "ini\\common.ini");
 }
 
+TEST_F(Paint, ThePaneFitsTheBodyTheDisplayAndThePathLabels)
+{
+    WriteFile("cfg/cfg.ini", "[bg_pic]\npath=short.jpg\n");
+    Start();
+    // No phone body picture: the display still fits.
+    const Rect bare = view->PaneExtent();
+    EXPECT_EQ(bare.left, 0);
+    EXPECT_EQ(bare.top, 0);
+    EXPECT_EQ(bare.bottom, 442);
+    EXPECT_GT(bare.right, 410);
+
+    WritePhoneBody(true);
+    EXPECT_EQ(view->PaneExtent().bottom, 800);
+    EXPECT_EQ(view->PaneExtent().right, bare.right);
+
+    // The next paint's texts count: a long wallpaper path widens the pane.
+    g_strWallpaper = std::string(200, 'w');
+    EXPECT_GT(view->PaneExtent().right, 410 + 200);
+}
+
 // The real pipeline: window surfaces and the clipped paint surface on one back buffer.
 struct PaintPixels : ::testing::Test {
     ScopedWorkDir dir;
