@@ -68,6 +68,9 @@ int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events
         for (const std::string& lookup : lookups)
             std::cout << lookup << '\n';
     }
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    if (!std::cout.flush()) {
+        std::cerr << "orvanta-render: cannot write to standard output\n";
+        return 1;
+    }
+    return 0;
 }
