@@ -44,7 +44,6 @@ public:
     // image that nothing loaded into is left empty.
     void LoadThemeImage(Image& image, std::string id);
 
-    // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     // Prepares `surface` to write in a theme font style; `font` must outlive the writing.
     void ApplyThemeFont(Surface& surface, Font& font, const ThemeFont& style);
 
@@ -57,8 +56,10 @@ public:
     // The entry under the pointer, above the phone body picture.
     void DrawOptionHighlight();
 
+    // The home screen: wallpaper and overlay, status bar, indicators, soft keys, option menu.
     void DrawIdleScreen(Surface& paintSurface);
 
+    // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;
     void SetLookupObserver(LookupObserver observer) { m_onLookup = std::move(observer); }
 
