@@ -2,7 +2,6 @@
 
 #include "LumvexView.h"
 #include "PaneCanvas.h"
-#include "PaneExtent.h"
 #include "PanePrinting.h"
 
 #include <QTimer>
@@ -38,4 +37,8 @@ bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCa
 // OnKeyDown, OnKeyUp, OnMouseWheel). Until then nothing reaches the view.
 void CPreviewPane::ForwardToView([[maybe_unused]] const PaneInput& input) {}
 
-void CPreviewPane::FitToPhone() { m_pCanvas->setMinimumSize(PaneExtent(*m_pView)); }
+void CPreviewPane::FitToPhone()
+{
+    const Rect extent = m_pView->PaneExtent();
+    m_pCanvas->setMinimumSize(extent.Width(), extent.Height());
+}
