@@ -42,6 +42,7 @@ public:
 
     QSplitter* Splitter() const { return m_wndSplitter; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
+    QStatusBar* StatusBar() const { return m_wndStatusBar; }
     CMyFormView* CommandPane() const;
     CPreviewPane* PreviewPane() const;
     // 0 the message pane, then the indicators.

@@ -2,15 +2,14 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
 
-bool PrintPicture(QPrinter& printer, const QImage& picture)
+bool PrintPicture(QPaintDevice& page, const QImage& picture)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&page))
         return false;
-    const QRect page = painter.viewport();
-    const QSize size = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), picture);
+    const QRect area = painter.viewport();
+    const QSize size = picture.size().scaled(area.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(area.topLeft(), size), picture);
     return painter.end();
 }

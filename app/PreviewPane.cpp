@@ -4,6 +4,7 @@
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
 
+#include <QPrinter>
 #include <QTimer>
 
 CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
