@@ -6,7 +6,6 @@
 #include "LumvexDoc.h"
 #include "PreviewPane.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
@@ -61,8 +60,8 @@ std::optional<QString> CLumvexApp::ParseCommandLine() const
         return QString();
     if (arguments.size() == 1 && !arguments[0].startsWith(QLatin1Char('-')))
         return arguments[0];
-    std::fprintf(stderr, "orvanta: unexpected argument %s\nusage: orvanta [FILE]\n",
-                 qPrintable(arguments.size() == 1 ? arguments[0] : arguments[1]));
+    const QString& unexpected = arguments[0].startsWith(QLatin1Char('-')) ? arguments[0] : arguments[1];
+    std::fprintf(stderr, "orvanta: unexpected argument %s\nusage: orvanta [FILE]\n", qPrintable(unexpected));
     return std::nullopt;
 }
 

@@ -357,6 +357,7 @@ private slots:
         QPrinter broken;
         broken.setOutputFormat(QPrinter::PdfFormat);
         broken.setOutputFileName("no/such/folder/x.pdf");
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!PrintPicture(broken, picture));
     }
 };
