@@ -218,6 +218,11 @@ private slots:
         }
         QVERIFY(!shell.Frame().Command(ID_EDIT_CUT)->isEnabled());
 
+        // Pointing at a button shows its prompt in the status bar.
+        QWidget* newButton = toolBar->widgetForAction(shell.Frame().Command(ID_FILE_NEW));
+        QTest::mouseMove(newButton);
+        QTRY_COMPARE(shell.Frame().StatusBar()->currentMessage(), QStringLiteral("建立新文档"));
+
         // View > Toolbar hides and shows it again, the check mark following.
         QAction* toggle = shell.Frame().Command(ID_VIEW_TOOLBAR);
         QVERIFY(toggle->isChecked());
