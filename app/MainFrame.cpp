@@ -45,7 +45,9 @@ void CMainFrame::CreateCommands()
         auto* action = new QAction(Text(command.caption), this);
         action->setStatusTip(CommandPrompt(command.nID));
         action->setToolTip(CommandTip(command.nID));
+        // The pictures are the toolbar's; menus show captions only.
         action->setIcon(ToolbarIcon(command.nID));
+        action->setIconVisibleInMenu(false);
         action->setEnabled(false);
         m_commands[command.nID] = action;
     }
@@ -157,7 +159,6 @@ void CMainFrame::CreateStatusBar()
     for (int nID : Indicators()) {
         // Each indicator keeps the width of its name, shown only while its key is locked.
         auto* indicator = new QLabel;
-        indicator->setObjectName(LoadString(nID));
         indicator->setAlignment(Qt::AlignCenter);
         indicator->setFrameShape(QFrame::Panel);
         indicator->setFrameShadow(QFrame::Sunken);
