@@ -4,9 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 bash scripts/build.sh
-if [ ! -x build/bin/orvanta ]; then
-  echo "Built. The desktop program is not part of this build yet; the libraries and tests are in build/."
-  exit 0
+# Orvanta works in the folder it starts in; the build generates the sample one.
+if [ ! -d build/sample ]; then
+  echo "run.sh: build/sample is missing; the build should have generated the sample working folder" \
+       "(cfg/, icons/, ini/, default_icons/) there." >&2
+  exit 1
 fi
 cd build/sample
 exec ../bin/orvanta "$@"

@@ -1,0 +1,124 @@
+#include "Commands.h"
+
+#include "CommandIds.h"
+
+namespace {
+
+constexpr CommandInfo kCommands[] = {
+    {ID_FILE_NEW, "新建(&N)"},
+    {ID_FILE_OPEN, "打开(&O)..."},
+    {ID_FILE_SAVE, "保存(&S)"},
+    {ID_FILE_SAVE_AS, "另存为(&A)..."},
+    {ID_FILE_PRINT, "打印(&P)..."},
+    {ID_FILE_PRINT_PREVIEW, "打印预览(&V)"},
+    {ID_FILE_PRINT_SETUP, "打印设置(&R)..."},
+    {ID_FILE_MRU_FILE1, "最近文件"},
+    {ID_APP_EXIT, "退出(&X)"},
+    {ID_EDIT_UNDO, "撤消(&U)"},
+    {ID_EDIT_CUT, "剪切(&T)"},
+    {ID_EDIT_COPY, "复制(&C)"},
+    {ID_EDIT_PASTE, "粘贴(&P)"},
+    {ID_VIEW_TOOLBAR, "工具栏(&T)"},
+    {ID_VIEW_STATUS_BAR, "状态栏(&S)"},
+    {ID_APP_ABOUT, "关于 Orvanta(&A)..."},
+    {ID_FOLDER_SKIN, "Папка/Скин"},
+    {ID_CREATLIST, "creatlist"},
+    {ID_NEXT_PANE, "下一窗格"},
+    {ID_PREV_PANE, "前一窗格"},
+};
+
+constexpr int kFileMenu[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR,
+    ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_SEPARATOR,
+    ID_FILE_MRU_FILE1, ID_SEPARATOR,
+    ID_APP_EXIT,
+};
+constexpr int kEditMenu[] = {ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
+constexpr int kViewMenu[] = {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
+constexpr int kHelpMenu[] = {ID_APP_ABOUT};
+
+constexpr PopupMenuInfo kMenuPopups[] = {
+    {"文件(&F)", kFileMenu},
+    {"编辑(&E)", kEditMenu},
+    {"查看(&V)", kViewMenu},
+    {"帮助(&H)", kHelpMenu},
+};
+
+constexpr int kMenuBarItems[] = {ID_FOLDER_SKIN, ID_CREATLIST};
+
+constexpr int kToolBar[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+    ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
+    ID_FILE_PRINT, ID_SEPARATOR,
+    ID_APP_ABOUT,
+};
+
+constexpr Accelerator kAccelerators[] = {
+    {"Ctrl+N", ID_FILE_NEW},         {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+P", ID_FILE_PRINT},       {"Ctrl+Z", ID_EDIT_UNDO},        {"Alt+Backspace", ID_EDIT_UNDO},
+    {"Ctrl+X", ID_EDIT_CUT},         {"Shift+Del", ID_EDIT_CUT},      {"Ctrl+C", ID_EDIT_COPY},
+    {"Ctrl+Ins", ID_EDIT_COPY},      {"Ctrl+V", ID_EDIT_PASTE},       {"Shift+Ins", ID_EDIT_PASTE},
+    {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
+};
+
+constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+struct StringEntry {
+    int nID;
+    const char* text;
+};
+
+// Texts loaded by number; a command's prompt and its tooltip are split by a line break.
+constexpr StringEntry kStrings[] = {
+    {AFX_IDS_APP_TITLE, "Lumvex"},
+    {AFX_IDS_IDLEMESSAGE, "就绪"},
+    {ID_INDICATOR_CAPS, "大写"},
+    {ID_INDICATOR_NUM, "数字"},
+    {ID_INDICATOR_SCRL, "滚动"},
+    {ID_FILE_NEW, "建立新文档\n新建"},
+    {ID_FILE_OPEN, "打开一个现有文档\n打开"},
+    {ID_FILE_SAVE, "保存活动文档\n保存"},
+    {ID_FILE_SAVE_AS, "将活动文档以一个新文件名保存\n另存为"},
+    {ID_FILE_PRINT_SETUP, "改变打印机及打印选项\n打印设置"},
+    {ID_FILE_PRINT, "打印活动文档\n打印"},
+    {ID_FILE_PRINT_PREVIEW, "显示整页\n打印预览"},
+    {ID_FILE_MRU_FILE1, "打开该文档"},
+    {ID_EDIT_COPY, "复制被选对象并将其置于剪贴板上\n复制"},
+    {ID_EDIT_CUT, "剪切被选对象并将其置于剪贴板上\n剪切"},
+    {ID_EDIT_PASTE, "插入剪贴板内容\n粘贴"},
+    {ID_EDIT_UNDO, "撤消最后一步操作\n撤消"},
+    {ID_APP_ABOUT, "显示程序信息，版本号和版权\n关于"},
+    {ID_APP_EXIT, "退出应用程序；提示保存文档\n退出"},
+    {ID_NEXT_PANE, "切换到下一个窗格\n下一窗格"},
+    {ID_PREV_PANE, "切换回前一个窗格\n前一窗格"},
+    {ID_VIEW_TOOLBAR, "显示或隐藏工具栏\n显隐工具栏"},
+    {ID_VIEW_STATUS_BAR, "显示或隐藏状态栏\n显隐状态栏"},
+};
+
+// The entries of the recent-file list share the first entry's prompt.
+int PromptId(int nID)
+{
+    return nID >= ID_FILE_MRU_FILE1 && nID < ID_FILE_MRU_FILE1 + kRecentFileCount ? ID_FILE_MRU_FILE1 : nID;
+}
+
+} // namespace
+
+std::span<const CommandInfo> Commands() { return kCommands; }
+std::span<const PopupMenuInfo> MenuPopups() { return kMenuPopups; }
+std::span<const int> MenuBarItems() { return kMenuBarItems; }
+std::span<const int> ToolBarButtons() { return kToolBar; }
+std::span<const Accelerator> Accelerators() { return kAccelerators; }
+std::span<const int> Indicators() { return kIndicators; }
+
+QString LoadString(int nID)
+{
+    for (const StringEntry& entry : kStrings) {
+        if (entry.nID == nID)
+            return QString::fromUtf8(entry.text);
+    }
+    return {};
+}
+
+QString CommandPrompt(int nID) { return LoadString(PromptId(nID)).section(QLatin1Char('\n'), 0, 0); }
+
+QString CommandTip(int nID) { return LoadString(PromptId(nID)).section(QLatin1Char('\n'), 1, 1); }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "CommandIds.h"
+#include "DocumentFile.h"
+#include "MainFrame.h"
+#include "RecentFileList.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class CLumvexDoc;
+class QPrinter;
+class QSettings;
+
+// The application: start-up, the document, the main window and the commands
+// that belong to the application and the document.
+class CLumvexApp final : public QObject {
+    Q_OBJECT
+
+public:
+    // The program's arguments, its own name first.
+    explicit CLumvexApp(QStringList arguments);
+    ~CLumvexApp() override;
+
+    // Start-up; false ends the program.
+    bool InitInstance();
+
+    // Tests make one creation step of the main window fail.
+    void SetFailingFrameStep(FrameStep step) { m_failingStep = step; }
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    CLumvexDoc* Document() const { return m_pDocument.get(); }
+    const DocumentFile& DocFile() const { return m_docFile; }
+    const RecentFileList& RecentFiles() const { return m_recentFiles; }
+
+    // The File commands once their dialogs have given a file.
+    void OnFileNew();
+    bool OpenDocumentFile(const QString& path);
+    bool SaveDocumentAs(const QString& path);
+    void OnFileSave();
+    void OnOpenRecentFile(int nIndex);
+
+private:
+    // An empty path: a new document; otherwise the file to open; nothing when the command line is bad.
+    std::optional<QString> ParseCommandLine() const;
+    bool ProcessShellCommand();
+    bool CreateDocumentAndFrame();
+    void ConnectCommands();
+    void OnFileOpen();
+    void OnFileSaveAs();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    void OnAppAbout();
+    void DocumentChanged();
+    void ShowRecentFiles();
+    void ReportFailure(const QString& text);
+    QPrinter& Printer();
+
+    QStringList m_arguments;
+    FrameStep m_failingStep = FrameStep::None;
+    std::unique_ptr<QSettings> m_pSettings;
+    RecentFileList m_recentFiles{kRecentFileCount};
+    std::unique_ptr<QPrinter> m_pPrinter;
+    // Destroyed in reverse: the frame and its panes first, then the document.
+    std::unique_ptr<CLumvexDoc> m_pDocument;
+    DocumentFile m_docFile;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+};

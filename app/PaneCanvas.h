@@ -1,0 +1,46 @@
+#pragma once
+
+#include "OffscreenHost.h"
+#include "PaneInput.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+// The window a view draws in: a back buffer the size of the widget. Window
+// surfaces draw into it and show at the next blit; repaint requests are
+// coalesced into one paint call whose surface is clipped to their union;
+// exposure only blits the buffer again, so a look drawn straight on the
+// window stays until the next requested repaint.
+class PaneCanvas final : public QWidget, public ViewHost {
+public:
+    using InputHandler = std::function<void(const PaneInput&)>;
+    using StatusHandler = std::function<void(const std::string&)>;
+
+    explicit PaneCanvas(QWidget* parent = nullptr);
+
+    void SetPaintHandler(PaintHandler handler) { m_host.SetPaintHandler(std::move(handler)); }
+    void SetInputHandler(InputHandler handler) { m_onInput = std::move(handler); }
+    void SetStatusHandler(StatusHandler handler) { m_onStatus = std::move(handler); }
+
+    std::unique_ptr<Surface> OpenWindowSurface() override;
+    void InvalidateRect(const Rect& rect, bool bErase) override;
+    void Invalidate(bool bErase) override;
+    void SetStatusText(const std::string& text) override;
+
+    bool RepaintPending() const { return m_host.IsDirty(); }
+    const QImage& Pixels() { return m_host.Buffer().Pixels(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    OffscreenHost m_host;
+    InputHandler m_onInput;
+    StatusHandler m_onStatus;
+    ScanCodeSource m_scanCodes;
+    bool m_bPainting = false;
+};

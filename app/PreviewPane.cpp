@@ -1,0 +1,45 @@
+#include "PreviewPane.h"
+
+#include "LumvexView.h"
+#include "PaneCanvas.h"
+#include "PanePrinting.h"
+
+#include <QPrinter>
+#include <QTimer>
+
+CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
+{
+    m_pView = std::make_unique<CLumvexView>(*m_pCanvas);
+    m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
+        m_pView->OnDraw(paintSurface);
+        // Longer path labels may need a larger pane; it is resized after the paint.
+        QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
+    });
+    m_pCanvas->SetInputHandler([this](const PaneInput& input) { ForwardToView(input); });
+    setWidgetResizable(true);
+    setWidget(m_pCanvas);
+    FitToPhone();
+}
+
+CPreviewPane::~CPreviewPane() { m_pView->OnDestroy(); }
+
+std::unique_ptr<Surface> CPreviewPane::OpenWindowSurface() { return m_pCanvas->OpenWindowSurface(); }
+
+void CPreviewPane::InvalidateRect(const Rect& rect, bool bErase) { m_pCanvas->InvalidateRect(rect, bErase); }
+
+void CPreviewPane::Invalidate(bool bErase) { m_pCanvas->Invalidate(bErase); }
+
+void CPreviewPane::SetStatusText(const std::string& text) { m_pCanvas->SetStatusText(text); }
+
+bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCanvas->Pixels()); }
+
+// The view's input handlers are not written yet: each kind of input will call
+// its handler here (OnMouseMove, OnLButtonDown, OnLButtonUp, OnLButtonDblClk,
+// OnKeyDown, OnKeyUp, OnMouseWheel). Until then nothing reaches the view.
+void CPreviewPane::ForwardToView([[maybe_unused]] const PaneInput& input) {}
+
+void CPreviewPane::FitToPhone()
+{
+    const Rect extent = m_pView->PaneExtent();
+    m_pCanvas->setMinimumSize(extent.Width(), extent.Height());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ViewHost.h"
+
+#include <QScrollArea>
+
+#include <memory>
+
+class CLumvexView;
+class PaneCanvas;
+class QPrinter;
+struct PaneInput;
+
+// The right-hand pane: hosts the simulated phone, scrolling when the window
+// is smaller than the phone and its path labels.
+class CPreviewPane final : public QScrollArea, public ViewHost {
+    Q_OBJECT
+
+public:
+    explicit CPreviewPane(QWidget* parent = nullptr);
+    // The view's window goes away here, so it saves the paths.
+    ~CPreviewPane() override;
+
+    CLumvexView& View() { return *m_pView; }
+    PaneCanvas& Canvas() { return *m_pCanvas; }
+
+    // The command pane reaches the view's host through the splitter.
+    std::unique_ptr<Surface> OpenWindowSurface() override;
+    void InvalidateRect(const Rect& rect, bool bErase) override;
+    void Invalidate(bool bErase) override;
+    void SetStatusText(const std::string& text) override;
+
+    // Prints what the pane shows.
+    bool Print(QPrinter& printer);
+
+private:
+    void ForwardToView(const PaneInput& input);
+    void FitToPhone();
+
+    PaneCanvas* m_pCanvas;
+    std::unique_ptr<CLumvexView> m_pView;
+};

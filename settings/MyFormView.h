@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FolderBrowser.h"
+
+#include <QScrollArea>
+
+#include <string>
+
+// The command pane: the three theme paths in read-only boxes, the folder
+// choosers and the reset, laid out from form template 134.
+class CMyFormView final : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit CMyFormView(QWidget* parent = nullptr);
+
+    // After the frame is complete: the members are shown in the boxes.
+    void OnInitialUpdate();
+
+    // The control with template id nID, or null.
+    QWidget* GetDlgItem(int nID) const;
+    // Exchanges the members with their boxes: into the members when bSaveAndValidate.
+    void UpdateData(bool bSaveAndValidate);
+
+    // Tests put a scripted browser here; the system's dialog is the default.
+    void SetFolderBrowser(FolderBrowser browser) { m_browseForFolder = std::move(browser); }
+
+    void OnChooseIconFolder();
+    void OnChooseIniFolder();
+    void OnResetAll();
+
+    std::string m_strIcon;
+    std::string m_strIni;
+    std::string m_strBgPic;
+
+private:
+    void OnCreate();
+    void CreateControls();
+    void ChooseFolder(const char* title, int nBox, std::string& strMember, std::string& strGlobal);
+    void ShowInBox(int nID, const std::string& text);
+    void RepaintPreview();
+
+    QWidget* m_pForm = nullptr;
+    FolderBrowser m_browseForFolder = BrowseForFolder;
+};

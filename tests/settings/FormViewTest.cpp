@@ -1,0 +1,192 @@
+#include "LumvexView.h"
+#include "MyFormView.h"
+#include "PaneCanvas.h"
+#include "PreviewPane.h"
+#include "Public.h"
+#include "ShellTestSupport.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QLineEdit* Box(CMyFormView& form, int nID) { return static_cast<QLineEdit*>(form.GetDlgItem(nID)); }
+QPushButton* Button(CMyFormView& form, int nID) { return static_cast<QPushButton*>(form.GetDlgItem(nID)); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+struct Boxes {
+    QString icon, ini, wallpaper;
+};
+
+void ExpectPaths(RunningShell& shell, const Boxes& expected)
+{
+    CMyFormView& form = shell.Form();
+    QCOMPARE(Box(form, 1000)->text(), expected.icon);
+    QCOMPARE(Box(form, 1001)->text(), expected.ini);
+    QCOMPARE(Box(form, 1003)->text(), expected.wallpaper);
+    QCOMPARE(Text(form.m_strIcon), expected.icon);
+    QCOMPARE(Text(form.m_strIni), expected.ini);
+    QCOMPARE(Text(form.m_strBgPic), expected.wallpaper);
+    QCOMPARE(Text(g_strIconPath), expected.icon);
+    QCOMPARE(Text(g_strIniPath), expected.ini);
+    QCOMPARE(Text(g_strWallpaper), expected.wallpaper);
+    // The preview painted with them.
+    SettlePreview(shell.Preview());
+    const CLumvexView& view = shell.Preview().View();
+    QCOMPARE(Text(view.m_strIconPath), expected.icon);
+    QCOMPARE(Text(view.m_strIniPath), expected.ini);
+    QCOMPARE(Text(view.m_strWallpaper), expected.wallpaper);
+}
+
+} // namespace
+
+class FormViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScopedUserSettings> m_pSettings;
+
+private slots:
+    void init() { m_pSettings = std::make_unique<ScopedUserSettings>(); }
+
+    void controlsOfTheForm()
+    {
+        ScopedWorkDir dir;
+        RunningShell shell;
+        CMyFormView& form = shell.Form();
+
+        struct Control {
+            int nID;
+            const char* text;
+            bool bEnabled, bVisible;
+        };
+        const Control buttons[] = {
+            {1005, "图标路径", true, true}, {1006, "ini路径", true, true}, {1002, "更改桌面壁纸", false, true},
+            {1004, "复位所有", true, true}, {1007, "Button1", true, false}, {1, "OK", true, false},
+            {2, "Cancel", true, false},
+        };
+        for (const Control& control : buttons) {
+            QPushButton* button = Button(form, control.nID);
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString::fromUtf8(control.text));
+            QCOMPARE(button->isEnabled(), control.bEnabled);
+            QCOMPARE(button->isVisibleTo(&form), control.bVisible);
+        }
+        QVERIFY(Button(form, 1)->isDefault());
+
+        const QList<QGroupBox*> groups = form.findChildren<QGroupBox*>();
+        QCOMPARE(groups.size(), 3);
+        const QStringList titles{"图标路径", "ini路径", "桌面路径"};
+        // Each group holds its button and its box; the form fits the 260-pixel pane.
+        const int members[3][2] = {{1005, 1000}, {1006, 1001}, {1002, 1003}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(groups[i]->title(), titles[i]);
+            for (int nID : members[i])
+                QVERIFY2(groups[i]->geometry().contains(form.GetDlgItem(nID)->geometry()), qPrintable(titles[i]));
+            QVERIFY(groups[i]->geometry().right() < 260);
+        }
+        QVERIFY(Button(form, 1004)->geometry().top() > groups[2]->geometry().bottom());
+
+        // The boxes are read-only: typing changes nothing.
+        for (int nID : {1000, 1001, 1003})
+            QVERIFY(Box(form, nID)->isReadOnly());
+        Box(form, 1000)->setFocus();
+        QTest::keyClicks(Box(form, 1000), "typed");
+        QCOMPARE(Box(form, 1000)->text(), QStringLiteral("icons\\"));
+        // The wallpaper button cannot be pressed.
+        QTest::mouseClick(Button(form, 1002), Qt::LeftButton);
+        QCOMPARE(Box(form, 1003)->text(), QStringLiteral("cfg\\e2.jpg"));
+    }
+
+    void choosingTheIconFolder()
+    {
+        ScopedWorkDir dir;
+        const std::string blue = MakeFolder("themes/blue");
+        WritePicture("themes/blue/alert_ring_idle8.png", 4, 4, Qt::red);
+        RunningShell shell;
+        ScriptedBrowser browser;
+        browser.answers = {blue, std::string("/"), std::nullopt};
+        shell.Form().SetFolderBrowser(browser.Browser());
+
+        std::vector<std::string> lookups;
+        shell.Preview().View().SetLookupObserver([&](const std::string& id, const std::string& file) {
+            if (id == "alert_ring_idle8")
+                lookups.push_back(file);
+        });
+        QTest::mouseClick(Button(shell.Form(), 1005), Qt::LeftButton);
+        QCOMPARE(browser.calls.size(), std::size_t(1));
+        QCOMPARE(Text(browser.calls[0].title), QStringLiteral("图标路径"));
+        QCOMPARE(browser.calls[0].owner, &shell.Form());
+        // One separator is added, and the preview looks in the new folder at once.
+        QVERIFY(shell.Preview().Canvas().RepaintPending());
+        ExpectPaths(shell, {Text(blue + "/"), "ini\\", "cfg\\e2.jpg"});
+        QVERIFY(!lookups.empty());
+        QCOMPARE(Text(lookups.back()), Text(blue + "/alert_ring_idle8.png"));
+
+        // A root already ends in a separator and gets another.
+        QTest::mouseClick(Button(shell.Form(), 1005), Qt::LeftButton);
+        ExpectPaths(shell, {"//", "ini\\", "cfg\\e2.jpg"});
+
+        // A cancelled browser changes nothing and repaints nothing.
+        QTest::mouseClick(Button(shell.Form(), 1005), Qt::LeftButton);
+        QCOMPARE(browser.calls.size(), std::size_t(3));
+        QVERIFY(!shell.Preview().Canvas().RepaintPending());
+        ExpectPaths(shell, {"//", "ini\\", "cfg\\e2.jpg"});
+    }
+
+    void theIniFolderIsShownAndSavedWhileTheThemeValuesStay()
+    {
+        ScopedWorkDir dir;
+        WriteFile("ini/common.ini", "[ZHeader_1]\nPadding_Top=10\n");
+        const std::string other = MakeFolder("other ini");
+        WriteFile("other ini/common.ini", "[ZHeader_1]\nPadding_Top=0\n");
+        WriteFile("cfg/.keep", "");
+        {
+            RunningShell shell;
+            QCOMPARE(shell.Preview().View().m_nHeaderHeight, 42);
+            ScriptedBrowser browser;
+            browser.answers = {other};
+            shell.Form().SetFolderBrowser(browser.Browser());
+            QTest::mouseClick(Button(shell.Form(), 1006), Qt::LeftButton);
+            QCOMPARE(Text(browser.calls.at(0).title), QStringLiteral("ini文件路径"));
+            ExpectPaths(shell, {"icons\\", Text(other + "/"), "cfg\\e2.jpg"});
+            // The theme's ini values still come from the folder of the start.
+            QCOMPARE(shell.Preview().View().m_nHeaderHeight, 42);
+            QCOMPARE(Text(shell.Preview().View().m_strCommonIni), QStringLiteral("ini\\common.ini"));
+        }
+        QVERIFY(ReadFile("cfg/cfg.ini").find("[ini]\npath=" + other + "/\n") != std::string::npos);
+
+        // The next start reads the theme from the new folder.
+        RunningShell next;
+        QCOMPARE(Text(next.Preview().View().m_strCommonIni), Text(other + "/common.ini"));
+        QCOMPARE(next.Preview().View().m_nHeaderHeight, 32);
+    }
+
+    void resetAllRestoresTheDefaults()
+    {
+        ScopedWorkDir dir;
+        WriteFile("cfg/cfg.ini", "[icon]\npath=a\\\n[ini]\npath=b\\\n[bg_pic]\npath=c.jpg\n");
+        const std::string chosen = MakeFolder("chosen");
+        {
+            RunningShell shell;
+            ScriptedBrowser browser;
+            browser.answers = {chosen, chosen};
+            shell.Form().SetFolderBrowser(browser.Browser());
+            QTest::mouseClick(Button(shell.Form(), 1005), Qt::LeftButton);
+            QTest::mouseClick(Button(shell.Form(), 1006), Qt::LeftButton);
+            SettlePreview(shell.Preview());
+
+            QTest::mouseClick(Button(shell.Form(), 1004), Qt::LeftButton);
+            QVERIFY(shell.Preview().Canvas().RepaintPending());
+            ExpectPaths(shell, {"icons\\", "ini\\", "cfg\\e2.jpg"});
+        }
+        QCOMPARE(ReadFile("cfg/cfg.ini"),
+                 std::string("[icon]\npath=icons\\\n[ini]\npath=ini\\\n[bg_pic]\npath=cfg\\e2.jpg\n[word_1]\nword=fsdfsd\n"));
+    }
+};
+
+QTEST_MAIN(FormViewTest)
+#include "FormViewTest.moc"

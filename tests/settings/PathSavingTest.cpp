@@ -1,0 +1,83 @@
+#include "LumvexView.h"
+#include "MyFormView.h"
+#include "PreviewPane.h"
+#include "Public.h"
+#include "RecordingSurface.h"
+#include "ShellTestSupport.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+// What the preview pane writes when it goes away at exit.
+class PathSavingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScopedUserSettings> m_pSettings;
+
+private slots:
+    void init() { m_pSettings = std::make_unique<ScopedUserSettings>(); }
+
+    void firstRunWithDefaults()
+    {
+        ScopedWorkDir dir;
+        WriteFile("cfg/.keep", "");
+        RunningShell shell;
+        QVERIFY(shell.Started());
+        shell.Exit();
+        QCOMPARE(ReadFile("cfg/cfg.ini"),
+                 std::string("[icon]\npath=icons\\\n[ini]\npath=ini\\\n[bg_pic]\npath=cfg\\e2.jpg\n[word_1]\nword=fsdfsd\n"));
+        QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_100]\nword=fsdfsd\n"));
+    }
+
+    void afterChangesEveryOtherLineStays()
+    {
+        ScopedWorkDir dir;
+        WriteFile("cfg/cfg.ini", "; Orvanta paths\r\n[bg_pic]\r\npath = \"my wall.jpg\"\r\n\r\n[icon]\r\npath=old\\\r\n"
+                                 "extra=1\r\n[word_1]\r\nword=other\r\n");
+        WriteFile("cfg/wordlist.ini", "[word_7]\r\nword=x\r\n");
+        const std::string theme = MakeFolder("主题/蓝");
+        RunningShell shell;
+        ScriptedBrowser browser;
+        browser.answers = {theme};
+        shell.Form().SetFolderBrowser(browser.Browser());
+        QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1005)), Qt::LeftButton);
+        SettlePreview(shell.Preview());
+        shell.Exit();
+
+        QCOMPARE(ReadFile("cfg/cfg.ini"), "; Orvanta paths\r\n[bg_pic]\r\npath=my wall.jpg\r\n\r\n[icon]\r\npath=" + theme +
+                                              "/\r\nextra=1\r\n[word_1]\r\nword=fsdfsd\r\n[ini]\r\npath=ini\\\r\n");
+        QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_7]\r\nword=x\r\n[word_100]\r\nword=fsdfsd\r\n"));
+    }
+
+    void aMissingCfgFolderIsIgnored()
+    {
+        ScopedWorkDir dir;
+        {
+            RunningShell shell;
+            QVERIFY(shell.Started());
+        }
+        QVERIFY(!QDir("cfg").exists());
+        QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // The saving is the view's own, without any window.
+    void theViewSavesItsOwnCopies()
+    {
+        ScopedWorkDir dir;
+        WriteFile("cfg/.keep", "");
+        RecordingHost host;
+        CLumvexView view(host);
+        g_strIconPath = "global\\";
+        view.m_strIconPath = "view\\";
+        view.m_strIniPath = "i\\";
+        view.m_strWallpaper = "w.png";
+        view.OnDestroy();
+        QCOMPARE(ReadFile("cfg/cfg.ini"),
+                 std::string("[icon]\npath=view\\\n[ini]\npath=i\\\n[bg_pic]\npath=w.png\n[word_1]\nword=fsdfsd\n"));
+    }
+};
+
+QTEST_MAIN(PathSavingTest)
+#include "PathSavingTest.moc"

@@ -1,0 +1,70 @@
+#include "ShellTestSupport.h"
+
+#include "MyFormView.h"
+#include "PaneCanvas.h"
+#include "PreviewPane.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTest>
+
+#include <stdexcept>
+
+ScopedUserSettings::ScopedUserSettings()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+}
+
+RunningShell::RunningShell(FrameStep failingStep, QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("orvanta"));
+    m_pApp = std::make_unique<CLumvexApp>(arguments);
+    m_pApp->SetFailingFrameStep(failingStep);
+    m_bStarted = m_pApp->InitInstance();
+    if (m_bStarted) {
+        if (!QTest::qWaitForWindowExposed(&Frame()))
+            throw std::runtime_error("the main window was not shown");
+        SettlePreview(Preview());
+    }
+}
+
+RunningShell::~RunningShell() = default;
+
+void RunningShell::Exit() { m_pApp.reset(); }
+
+CMyFormView& RunningShell::Form() { return *Frame().CommandPane(); }
+
+CPreviewPane& RunningShell::Preview() { return *Frame().PreviewPane(); }
+
+void SettlePreview(CPreviewPane& preview)
+{
+    // A paint may resize the pane for longer labels, which asks for one more paint.
+    for (int round = 0; round < 10; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        if (!preview.Canvas().RepaintPending())
+            return;
+        preview.Canvas().repaint();
+    }
+    throw std::runtime_error("the preview keeps asking for repaints");
+}
+
+FolderBrowser ScriptedBrowser::Browser()
+{
+    return [this](QWidget* owner, const std::string& title) -> std::optional<std::string> {
+        calls.push_back({owner, title});
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    };
+}
+
+std::string MakeFolder(const std::string& relative)
+{
+    const QString path = QDir::current().absoluteFilePath(QString::fromStdString(relative));
+    if (!QDir().mkpath(path))
+        throw std::runtime_error("cannot make folder " + relative);
+    return QDir::toNativeSeparators(path).toStdString();
+}
