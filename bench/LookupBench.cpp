@@ -6,33 +6,23 @@
 
 #include <benchmark/benchmark.h>
 
-// A picture found at the first candidate.
-static void BM_LoadThemeImageHit(benchmark::State& state)
+// Looks up `id` in a theme folder of state.range(0) pictures.
+static void LookUpRepeatedly(benchmark::State& state, const char* id)
 {
     BenchFolder folder(int(state.range(0)), 1);
     RecordingHost host;
     CLumvexView view(host);
     Image image;
     for (auto _ : state) {
-        view.LoadThemeImage(image, "icon_0_std");
+        view.LoadThemeImage(image, id);
         benchmark::DoNotOptimize(image.GetWidth());
     }
 }
-BENCHMARK(BM_LoadThemeImageHit)->Arg(10)->Arg(300);
 
+// Found at the first candidate.
+BENCHMARK_CAPTURE(LookUpRepeatedly, hit, "icon_0_std")->Arg(10)->Arg(300);
 // Five misses, then the last candidate: the cost of a theme that lacks a picture.
-static void BM_LoadThemeImageFallback(benchmark::State& state)
-{
-    BenchFolder folder(int(state.range(0)), 1);
-    RecordingHost host;
-    CLumvexView view(host);
-    Image image;
-    for (auto _ : state) {
-        view.LoadThemeImage(image, "fallback_only");
-        benchmark::DoNotOptimize(image.GetWidth());
-    }
-}
-BENCHMARK(BM_LoadThemeImageFallback)->Arg(10)->Arg(300);
+BENCHMARK_CAPTURE(LookUpRepeatedly, fallback, "fallback_only")->Arg(10)->Arg(300);
 
 // One key of a font section, as every text drawn reads three.
 static void BM_ProfileIntRead(benchmark::State& state)
