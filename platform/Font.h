@@ -18,16 +18,16 @@ struct FontSpec {
 // A font object that may be empty, deleted and created again.
 class Font {
 public:
-    void Create(const FontSpec& spec)
+    void Create(const FontSpec& attributes)
     {
-        m_spec = spec;
+        m_attributes = attributes;
         m_bCreated = true;
     }
     void Delete() { m_bCreated = false; }
     bool IsEmpty() const { return !m_bCreated; }
-    const FontSpec& Spec() const { return m_spec; }
+    const FontSpec& Attributes() const { return m_attributes; }
 
 private:
-    FontSpec m_spec;
+    FontSpec m_attributes;
     bool m_bCreated = false;
 };

@@ -13,14 +13,14 @@ namespace {
 constexpr int kDefaultHeight = 16;
 constexpr int kProbePixels = 1000;
 
-QFont BaseFont(const FontSpec& spec)
+QFont BaseFont(const FontSpec& attributes)
 {
-    QFont font(QString::fromStdString(spec.face));
-    font.setStyleHint((spec.pitchAndFamily & 0xF0) == 32 ? QFont::SansSerif : QFont::AnyStyle);
-    font.setWeight(QFont::Weight(std::clamp(spec.weight, 1, 1000)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    QFont font(QString::fromStdString(attributes.face));
+    font.setStyleHint((attributes.pitchAndFamily & 0xF0) == 32 ? QFont::SansSerif : QFont::AnyStyle);
+    font.setWeight(QFont::Weight(std::clamp(attributes.weight, 1, 1000)));
+    font.setItalic(attributes.italic);
+    font.setUnderline(attributes.underline);
+    font.setStrikeOut(attributes.strikeOut);
     return font;
 }
 
@@ -44,21 +44,21 @@ double CellRatio(const QFont& base)
 
 } // namespace
 
-QFont RealiseFont(const FontSpec& spec)
+QFont RealiseFont(const FontSpec& attributes)
 {
-    QFont font = BaseFont(spec);
-    if (spec.height < 0) {
+    QFont font = BaseFont(attributes);
+    if (attributes.height < 0) {
         // A negative height is the em size itself.
-        font.setPixelSize(std::max(1, -spec.height));
+        font.setPixelSize(std::max(1, -attributes.height));
         return font;
     }
-    const int cell = spec.height == 0 ? kDefaultHeight : spec.height;
+    const int cell = attributes.height == 0 ? kDefaultHeight : attributes.height;
     font.setPixelSize(std::max(1, int(std::lround(cell / CellRatio(font)))));
     return font;
 }
 
 const FontSpec& DefaultSurfaceFont()
 {
-    static const FontSpec spec{kDefaultHeight, 400, false, false, false, 32, "Arial"};
-    return spec;
+    static const FontSpec attributes{kDefaultHeight, 400, false, false, false, 32, "Arial"};
+    return attributes;
 }

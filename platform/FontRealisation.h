@@ -4,8 +4,8 @@
 
 class QFont;
 
-// The Qt font for a font spec, sized so that ascent + descent equals the spec's height.
-QFont RealiseFont(const FontSpec& spec);
+// The Qt font for font attributes, sized so that ascent + descent equals its height.
+QFont RealiseFont(const FontSpec& attributes);
 
 // What a fresh surface writes with.
 const FontSpec& DefaultSurfaceFont();

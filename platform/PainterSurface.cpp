@@ -61,7 +61,7 @@ public:
     void SelectFont(const Font& font) override
     {
         if (!font.IsEmpty())
-            m_font = RealiseFont(font.Spec());
+            m_font = RealiseFont(font.Attributes());
     }
 
     void SetTextColour(Colour colour) override { m_textColour = ToQColor(colour); }

@@ -62,7 +62,7 @@ void RecordingSurface::SelectFont(const Font& font)
 {
     if (font.IsEmpty())
         return;
-    m_font = font.Spec();
+    m_font = font.Attributes();
     m_bFontSelected = true;
 }
 

@@ -28,7 +28,7 @@ TEST(ThemeFont, StyleBitsMakeTheFont)
         Font font;
         CreateThemeFont(font, 18, c.style);
         ASSERT_FALSE(font.IsEmpty());
-        EXPECT_EQ(font.Spec(), (FontSpec{18, c.weight, c.italic, c.underline, c.strikeOut, 32, "Arial"}));
+        EXPECT_EQ(font.Attributes(), (FontSpec{18, c.weight, c.italic, c.underline, c.strikeOut, 32, "Arial"}));
     }
 }
 
