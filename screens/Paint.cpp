@@ -9,6 +9,8 @@
 namespace {
 
 constexpr const char* kPhoneBodyPicture = "cfg\\2.png";
+// Room after the longest path label, so it does not touch the pane's edge.
+constexpr int kLabelMargin = 8;
 
 // What draws one screen's content, before the phone body picture goes over it.
 using ScreenRenderer = void (*)(CLumvexView& view, Surface& paintSurface);
@@ -106,7 +108,7 @@ Rect CLumvexView::PaneExtent() const
                 std::max(int(body.GetHeight()), m_nScreenTop + kDisplayHeight)};
     for (const PathLabel& label : PathLabels(g_strIconPath, g_strIniPath, g_strWallpaper)) {
         const TextExtent size = MeasureSurfaceText(label.text);
-        extent.right = std::max(extent.right, label.x + size.width);
+        extent.right = std::max(extent.right, label.x + size.width + kLabelMargin);
         extent.bottom = std::max(extent.bottom, label.y + size.height);
     }
     return extent;
