@@ -3,6 +3,7 @@
 #include "Image.h"
 #include "Rect.h"
 #include "ScreenId.h"
+#include "ThemeFont.h"
 #include "ViewHost.h"
 
 #include <functional>
@@ -33,12 +34,30 @@ public:
 
     // The draw hook: the whole simulated phone from the state.
     void OnDraw(Surface& paintSurface);
+    // The pane from (0, 0) that holds the phone body picture, the display and
+    // the path labels of the next paint.
+    Rect PaneExtent() const;
     // The window is going away: the paths are written back to cfg\cfg.ini.
     void OnDestroy();
 
     // Loads the theme picture `id` from the image folder or default_icons\; an
     // image that nothing loaded into is left empty.
     void LoadThemeImage(Image& image, std::string id);
+
+    // Prepares `surface` to write in a theme font style; `font` must outlive the writing.
+    void ApplyThemeFont(Surface& surface, Font& font, const ThemeFont& style);
+
+    // Each draws on a window surface of its own.
+    void DrawStatusBar(int nSignalLevel, int nBatteryLevel);
+    // 0 both soft-key backgrounds, 1 the left one, 2 the right one; the labels always.
+    void DrawSoftKeyBar(int nPart);
+    // Lays out and draws the current screen's option list while the menu is open.
+    void DrawOptionMenu();
+    // The entry under the pointer, above the phone body picture.
+    void DrawOptionHighlight();
+
+    // The home screen: wallpaper and overlay, status bar, indicators, soft keys, option menu.
+    void DrawIdleScreen(Surface& paintSurface);
 
     // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;

@@ -20,3 +20,10 @@ enum ScreenId {
 };
 
 inline constexpr int kScreenCount = 15;
+
+// Each screen's name by value, as spelled above.
+inline constexpr const char* kScreenNames[kScreenCount] = {
+    "SCREEN_IDLE",       "SCREEN_MAINMENU",  "SCREEN_MULTIMEDIA", "SCREEN_FMRADIO",   "SCREEN_MUSICPLAYER",
+    "SCREEN_MYMEDIA",    "SCREEN_MESSAGES",  "SCREEN_POPUP",      "SCREEN_FILEMANAGER", "SCREEN_MEMORYCARD",
+    "SCREEN_PROFILES",   "SCREEN_CALCULATOR", "SCREEN_TABS",      "SCREEN_CONTACTS",  "SCREEN_CREATEMESSAGE",
+};

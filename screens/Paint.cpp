@@ -1,0 +1,113 @@
+#include "LumvexView.h"
+
+#include "Public.h"
+#include "TextMetrics.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr const char* kPhoneBodyPicture = "cfg\\2.png";
+
+// What draws one screen's content, before the phone body picture goes over it.
+using ScreenRenderer = void (*)(CLumvexView& view, Surface& paintSurface);
+
+struct ScreenEntry {
+    ScreenId nScreen;
+    ScreenRenderer draw;  // nullptr: the screen's renderer is not part of the program yet
+};
+
+constexpr ScreenEntry kScreens[kScreenCount] = {
+    {SCREEN_IDLE, [](CLumvexView& view, Surface& paintSurface) { view.DrawIdleScreen(paintSurface); }},
+    {SCREEN_MAINMENU, nullptr},
+    {SCREEN_MULTIMEDIA, nullptr},
+    {SCREEN_FMRADIO, nullptr},
+    {SCREEN_MUSICPLAYER, nullptr},
+    {SCREEN_MYMEDIA, nullptr},
+    {SCREEN_MESSAGES, nullptr},
+    {SCREEN_POPUP, nullptr},
+    {SCREEN_FILEMANAGER, nullptr},
+    {SCREEN_MEMORYCARD, nullptr},
+    {SCREEN_PROFILES, nullptr},
+    {SCREEN_CALCULATOR, nullptr},
+    {SCREEN_TABS, nullptr},
+    {SCREEN_CONTACTS, nullptr},
+    {SCREEN_CREATEMESSAGE, nullptr},
+};
+
+constexpr bool IndexedByScreen()
+{
+    for (int i = 0; i < kScreenCount; ++i) {
+        if (kScreens[i].nScreen != i)
+            return false;
+    }
+    return true;
+}
+static_assert(IndexedByScreen(), "kScreens is looked up by screen value");
+
+ScreenRenderer RendererFor(int nScreen)
+{
+    if (nScreen < 0 || nScreen >= kScreenCount)
+        return nullptr;
+    return kScreens[nScreen].draw;
+}
+
+struct PathLabel {
+    int x;
+    int y;
+    std::string text;
+};
+
+// The paths in use, printed to the right of the phone.
+std::array<PathLabel, 6> PathLabels(const std::string& strIconPath, const std::string& strIniPath,
+                                    const std::string& strWallpaper)
+{
+    return {{
+        {400, 70, "图标路径："},
+        {410, 90, strIconPath},
+        {400, 110, "ini路径："},
+        {410, 130, strIniPath},
+        {400, 150, "桌面壁纸路径:"},
+        {410, 170, strWallpaper},
+    }};
+}
+
+} // namespace
+
+void CLumvexView::OnDraw(Surface& paintSurface)
+{
+    m_strIconPath = g_strIconPath;
+    m_strIniPath = g_strIniPath;
+    m_strWallpaper = g_strWallpaper;
+
+    if (ScreenRenderer draw = RendererFor(m_nScreen))
+        draw(*this, paintSurface);
+
+    Image body;
+    body.Load(kPhoneBodyPicture);
+    body.Draw(paintSurface, 0, 0);
+
+    // The one part of the display that lies above the phone body picture.
+    if (m_bOptionMenu)
+        DrawOptionHighlight();
+
+    // In the paint surface's own font and colours: black on opaque white.
+    for (const PathLabel& label : PathLabels(m_strIconPath, m_strIniPath, m_strWallpaper))
+        paintSurface.TextOut(label.x, label.y, label.text);
+}
+
+Rect CLumvexView::PaneExtent() const
+{
+    Image body;
+    body.Load(kPhoneBodyPicture);
+    // The display counts too: without a phone body picture it must still be seen.
+    Rect extent{0, 0, std::max(int(body.GetWidth()), m_nScreenLeft + kDisplayWidth),
+                std::max(int(body.GetHeight()), m_nScreenTop + kDisplayHeight)};
+    for (const PathLabel& label : PathLabels(g_strIconPath, g_strIniPath, g_strWallpaper)) {
+        const TextExtent size = MeasureSurfaceText(label.text);
+        extent.right = std::max(extent.right, label.x + size.width);
+        extent.bottom = std::max(extent.bottom, label.y + size.height);
+    }
+    return extent;
+}

@@ -1,0 +1,335 @@
+#include "LumvexDoc.h"
+#include "LumvexView.h"
+#include "OffscreenHost.h"
+#include "Public.h"
+#include "RecordingSurface.h"
+#include "TestSupport.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Kind = DrawOp::Kind;
+
+constexpr Rect kDisplay{72, 122, 312, 442};
+
+// The phone body: opaque grey with the display's area cut out (or not).
+void WritePhoneBody(bool bWithHole)
+{
+    QImage body(384, 800, QImage::Format_ARGB32);
+    body.fill(QColor(128, 128, 128));
+    if (bWithHole) {
+        for (int y = kDisplay.top; y < kDisplay.bottom; ++y)
+            for (int x = kDisplay.left; x < kDisplay.right; ++x)
+                body.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+    WriteFile("cfg/.keep", "");
+    ASSERT_TRUE(body.save("cfg/2.png", "PNG"));
+}
+
+struct Paint : ::testing::Test {
+    ScopedWorkDir dir;
+    RecordingHost host;
+
+    // Starts the way the program does: the document loads the paths, then the view is built.
+    CLumvexView& Start()
+    {
+        doc.emplace();
+        view.emplace(host);
+        return *view;
+    }
+
+    void Draw()
+    {
+        host.log.Clear();
+        auto surface = host.OpenPaintSurface();
+        view->OnDraw(*surface);
+    }
+
+    std::vector<DrawOp> Pictures(const std::string& source) const
+    {
+        std::vector<DrawOp> found;
+        for (const DrawOp& op : host.log.ops) {
+            if (op.kind == Kind::Picture && op.picture == source)
+                found.push_back(op);
+        }
+        return found;
+    }
+
+    std::size_t IndexOf(const std::function<bool(const DrawOp&)>& match, std::size_t from = 0) const
+    {
+        from = std::min(from, host.log.ops.size());
+        const auto it = std::find_if(host.log.ops.begin() + std::ptrdiff_t(from), host.log.ops.end(), match);
+        return std::size_t(it - host.log.ops.begin());
+    }
+
+    std::optional<CLumvexDoc> doc;
+    std::optional<CLumvexView> view;
+};
+
+TEST_F(Paint, IdleScreenPiecesInPlace)
+{
+    WritePicture("cfg/e2.jpg", 24, 32, Qt::red, "JPG");
+    WritePicture("cfg/data.png", 10, 10, Qt::transparent);
+    WritePicture("icons/signal_3_idle1.png", 30, 20, Qt::green);
+    WritePicture("icons/batt_level_3_idle10.png", 25, 18, Qt::green);
+    WritePicture("icons/alert_ring_idle8.png", 16, 14, Qt::yellow);
+    WritePicture("icons/active_line_1_idle9.png", 12, 14, Qt::yellow);
+    WritePicture("icons/softkey_lft_bg_std.png", 120, 10, Qt::blue);
+    WritePicture("icons/softkey_rgt_bg_std.png", 120, 10, Qt::blue);
+    WritePhoneBody(true);
+    Start();
+    Draw();
+
+    const auto only = [&](const std::string& source) {
+        const auto found = Pictures(source);
+        EXPECT_EQ(found.size(), 1u) << source;
+        return found.empty() ? DrawOp{} : found.front();
+    };
+    const DrawOp paper = only("cfg\\e2.jpg");
+    const DrawOp overlay = only("cfg\\data.png");
+    const DrawOp ring = only("icons\\alert_ring_idle8.png");
+    const DrawOp line = only("icons\\active_line_1_idle9.png");
+    const DrawOp body = only("cfg\\2.png");
+    EXPECT_EQ(paper.rect, kDisplay);
+    EXPECT_EQ(overlay.rect, kDisplay);
+    EXPECT_EQ(only("icons\\signal_3_idle1.png").rect, (Rect{72, 122, 102, 142}));
+    EXPECT_EQ(only("icons\\batt_level_3_idle10.png").rect, (Rect{282, 122, 307, 140}));
+    EXPECT_EQ(ring.rect, (Rect{231, 122, 247, 136}));
+    EXPECT_EQ(line.rect, (Rect{247, 122, 259, 136}));
+    EXPECT_EQ(only("icons\\softkey_lft_bg_std.png").rect, (Rect{72, 406, 192, 442}));
+    EXPECT_EQ(only("icons\\softkey_rgt_bg_std.png").rect, (Rect{192, 406, 312, 442}));
+    EXPECT_EQ(body.rect, (Rect{0, 0, 384, 800}));
+
+    // The indicators and the phone body go to the paint surface, the rest to window surfaces.
+    const int paintSurface = body.surface;
+    EXPECT_EQ(ring.surface, paintSurface);
+    EXPECT_EQ(line.surface, paintSurface);
+    EXPECT_NE(paper.surface, paintSurface);
+    EXPECT_NE(overlay.surface, paintSurface);
+
+    // Closed option menu: nothing of it is drawn, its entries stay untouched.
+    EXPECT_TRUE(Pictures("icons\\optmenu_bg_std.png").empty());
+    EXPECT_EQ(view->m_nOptionCount, 0);
+    EXPECT_EQ(view->m_aOptionItems[0].rect, Rect{});
+}
+
+TEST_F(Paint, WithoutTheRingIconTheLineTakesItsPlace)
+{
+    WritePicture("icons/active_line_1_idle9.png", 12, 14, Qt::yellow);
+    Start();
+    Draw();
+    ASSERT_EQ(Pictures("icons\\active_line_1_idle9.png").size(), 1u);
+    EXPECT_EQ(Pictures("icons\\active_line_1_idle9.png")[0].rect, (Rect{231, 122, 243, 136}));
+}
+
+TEST_F(Paint, AnEmptyWallpaperPathLeavesOnlyTheOverlay)
+{
+    WriteFile("cfg/cfg.ini", "[bg_pic]\npath=\n");
+    WritePicture("cfg/e2.jpg", 24, 32, Qt::red, "JPG");
+    WritePicture("cfg/data.png", 10, 10, Qt::transparent);
+    Start();
+    ASSERT_EQ(g_strWallpaper, "");
+    Draw();
+    std::vector<std::string> overDisplay;
+    for (const DrawOp& op : host.log.OfKind(Kind::Picture)) {
+        if (op.rect == kDisplay)
+            overDisplay.push_back(op.picture);
+    }
+    EXPECT_EQ(overDisplay, std::vector<std::string>{"cfg\\data.png"});
+}
+
+TEST_F(Paint, ContentThenBodyThenHighlightThenPaths)
+{
+    WritePicture("cfg/data.png", 10, 10, Qt::transparent);
+    WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::white);
+    WritePicture("icons/optmenu_item_bg_h.png", 10, 10, Qt::blue);
+    WritePicture("icons/softkey_lft_bg_std.png", 120, 36, Qt::blue);
+    WritePicture("icons/softkey_rgt_bg_std.png", 120, 36, Qt::blue);
+    WritePhoneBody(true);
+    Start().m_bOptionMenu = true;
+    view->m_curOption = KeyZone{"更改配置表", Rect{72, 358, 222, 382}, ""};
+    Draw();
+
+    const std::size_t menuLabels =
+        IndexOf([](const DrawOp& op) { return op.kind == Kind::TextInRect && op.text == "拍照片"; });
+    const std::size_t softKeyLabels =
+        IndexOf([](const DrawOp& op) { return op.kind == Kind::TextInRect && op.text == "关闭"; });
+    const std::size_t body = IndexOf([](const DrawOp& op) { return op.picture == "cfg\\2.png"; });
+    const std::size_t highlight = IndexOf([](const DrawOp& op) { return op.picture == "icons\\optmenu_item_bg_h.png"; });
+    const std::size_t highlightLabel = IndexOf(
+        [](const DrawOp& op) {
+            return op.kind == Kind::TextInRect && op.text == "更改配置表" && op.rect == Rect{87, 363, 222, 382}
+                   && op.format == TextFormatLeft && op.transparent;
+        },
+        body);
+    const std::size_t firstPath = IndexOf([](const DrawOp& op) { return op.kind == Kind::Text; });
+    const std::size_t end = host.log.ops.size();
+    ASSERT_LT(menuLabels, end);
+    ASSERT_LT(softKeyLabels, end);
+    EXPECT_LT(menuLabels, body);
+    EXPECT_LT(softKeyLabels, body);
+    ASSERT_LT(highlight, end);
+    EXPECT_LT(body, highlight);
+    EXPECT_EQ(Pictures("icons\\optmenu_item_bg_h.png")[0].rect, (Rect{72, 358, 222, 382}));
+    // The highlighted copy of the label follows its background, above the body.
+    ASSERT_LT(highlightLabel, end);
+    EXPECT_LT(highlight, highlightLabel);
+    EXPECT_EQ(host.log.ops[highlightLabel].surface, host.log.ops[highlight].surface);
+    EXPECT_LT(highlightLabel, firstPath);
+
+    // The path texts end the paint, on the paint surface in its own font and colours.
+    ASSERT_EQ(end - firstPath, 6u);
+    struct Expected {
+        int x;
+        int y;
+        const char* text;
+    };
+    const Expected texts[6] = {
+        {400, 70, "图标路径："}, {410, 90, "icons\\"},  {400, 110, "ini路径："},
+        {410, 130, "ini\\"},     {400, 150, "桌面壁纸路径:"}, {410, 170, "cfg\\e2.jpg"},
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        const DrawOp& op = host.log.ops[firstPath + i];
+        SCOPED_TRACE(texts[i].text);
+        EXPECT_EQ(op.kind, Kind::Text);
+        EXPECT_EQ(op.surface, host.log.ops[body].surface);
+        EXPECT_EQ(op.rect.left, texts[i].x);
+        EXPECT_EQ(op.rect.top, texts[i].y);
+        EXPECT_EQ(op.text, texts[i].text);
+        EXPECT_FALSE(op.fontSelected);
+        EXPECT_FALSE(op.transparent);
+        EXPECT_EQ(op.colour, 0u);
+    }
+}
+
+TEST_F(Paint, ScreensWithoutContentStillGetBodyHighlightAndPaths)
+{
+    WritePicture("cfg/e2.jpg", 24, 32, Qt::red, "JPG");
+    WritePicture("icons/optmenu_item_bg_h.png", 10, 10, Qt::blue);
+    WritePhoneBody(true);
+    Start();
+    // Values outside the table, and screens whose renderers are not part of the program yet.
+    for (const int screen : {-1, kScreenCount, 1000, int(SCREEN_MAINMENU), int(SCREEN_TABS)}) {
+        SCOPED_TRACE(screen);
+        view->m_nScreen = screen;
+        view->m_bOptionMenu = true;
+        view->m_curOption = KeyZone{"管理", Rect{72, 358, 224, 382}, ""};
+        Draw();
+        ASSERT_FALSE(host.log.ops.empty());
+        EXPECT_EQ(host.log.ops.front().picture, "cfg\\2.png");
+        EXPECT_EQ(Pictures("icons\\optmenu_item_bg_h.png").size(), 1u);
+        EXPECT_EQ(host.log.OfKind(Kind::Text).size(), 6u);
+        EXPECT_EQ(host.log.ops.back().text, "cfg\\e2.jpg");
+    }
+}
+
+TEST_F(Paint, ANewImageFolderShowsAndIsUsedAtTheNextPaint)
+{
+    WritePicture("other/alert_ring_idle8.png", 16, 14, Qt::yellow);
+    Start();
+    g_strIconPath = "other\\";
+    g_strIniPath = "elsewhere\\";
+    Draw();
+    EXPECT_EQ(view->m_strIconPath, "other\\");
+    EXPECT_EQ(Pictures("other\\alert_ring_idle8.png").size(), 1u);
+    const auto texts = host.log.OfKind(Kind::Text);
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[1].text, "other\\");
+    EXPECT_EQ(texts[3].text, "elsewhere\\");
+    // The theme's ini files are still read from the folder current at start.
+    EXPECT_EQ(view->m_strCommonIni, "ini\\common.ini");
+}
+
+TEST_F(Paint, ThePaneFitsTheBodyTheDisplayAndThePathLabels)
+{
+    WriteFile("cfg/cfg.ini", "[bg_pic]\npath=short.jpg\n");
+    Start();
+    // No phone body picture: the display still fits.
+    const Rect bare = view->PaneExtent();
+    EXPECT_EQ(bare.left, 0);
+    EXPECT_EQ(bare.top, 0);
+    EXPECT_EQ(bare.bottom, 442);
+    EXPECT_GT(bare.right, 410);
+
+    WritePhoneBody(true);
+    EXPECT_EQ(view->PaneExtent().bottom, 800);
+    EXPECT_EQ(view->PaneExtent().right, bare.right);
+
+    // The next paint's texts count: a long wallpaper path widens the pane.
+    g_strWallpaper = std::string(200, 'w');
+    EXPECT_GT(view->PaneExtent().right, 410 + 200);
+}
+
+// The real pipeline: window surfaces and the clipped paint surface on one back buffer.
+struct PaintPixels : ::testing::Test {
+    ScopedWorkDir dir;
+
+    void SetUp() override
+    {
+        WritePicture("cfg/e2.jpg", 24, 32, QColor(255, 0, 0), "JPG");
+        WritePicture("cfg/data.png", 10, 10, Qt::transparent);
+        WritePicture("icons/optmenu_item_bg_h.png", 10, 10, QColor(0, 0, 255));
+    }
+};
+
+Colour Probe(const QColor& colour) { return MakeColour(std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue())); }
+
+bool Near(Colour a, Colour b)
+{
+    // The wallpaper is a JPEG: allow its rounding.
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(PaintPixels, TheWallpaperShowsThroughTheBodyAndTheLabelsBesideIt)
+{
+    WritePhoneBody(true);
+    CLumvexDoc doc;
+    OffscreenHost host(700, 800);
+    CLumvexView view(host);
+    host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
+    host.Invalidate(false);
+    ASSERT_TRUE(host.PaintPending());
+    const BackBuffer& buffer = host.Buffer();
+    EXPECT_TRUE(Near(buffer.PixelAt(190, 280), Probe(QColor(255, 0, 0))));
+    EXPECT_EQ(buffer.PixelAt(30, 30), Probe(QColor(128, 128, 128)));
+    EXPECT_EQ(buffer.PixelAt(690, 790), Probe(QColor(255, 255, 255)));
+    int ink = 0;
+    for (int y = 70; y < 190; ++y)
+        for (int x = 400; x < 500; ++x)
+            ink += buffer.PixelAt(x, y) == MakeColour(0, 0, 0);
+    EXPECT_GT(ink, 50);
+}
+
+TEST_F(PaintPixels, TheHighlightLiesAboveTheBodyAndASmallRepaintRedrawsTheDisplay)
+{
+    WritePhoneBody(false);
+    CLumvexDoc doc;
+    OffscreenHost host(700, 800);
+    CLumvexView view(host);
+    host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
+    view.m_bOptionMenu = true;
+    view.m_curOption = KeyZone{"", Rect{72, 358, 222, 382}, ""};
+    host.Invalidate(false);
+    ASSERT_TRUE(host.PaintPending());
+    // The opaque body hides the display; only the highlight shows on top of it.
+    EXPECT_EQ(host.Buffer().PixelAt(150, 370), Probe(QColor(0, 0, 255)));
+    EXPECT_EQ(host.Buffer().PixelAt(150, 300), Probe(QColor(128, 128, 128)));
+
+    // A repaint of a tiny corner still redraws the highlight in full.
+    view.m_curOption.rect = Rect{72, 334, 222, 358};
+    host.InvalidateRect(Rect{0, 0, 2, 2}, false);
+    ASSERT_TRUE(host.PaintPending());
+    EXPECT_EQ(host.Buffer().PixelAt(150, 340), Probe(QColor(0, 0, 255)));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "EventScript.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+constexpr unsigned kExtendedKey = 0x0100;
+constexpr unsigned kReleaseFlags = 0xC000;  // released, and down before
+constexpr unsigned kReleaseBit = 0x8000;
+
+struct KeyName {
+    const char* name;
+    unsigned pressFlags;
+};
+
+// The five-way key on the PC keyboard: main Enter and the arrow-key block.
+constexpr KeyName kKeys[] = {
+    {"up", kExtendedKey | 0x48},   {"down", kExtendedKey | 0x50},  {"left", kExtendedKey | 0x4b},
+    {"right", kExtendedKey | 0x4d}, {"enter", 0x1c},
+};
+
+struct PointerWord {
+    const char* word;
+    InputEvent::Kind kind;
+};
+
+constexpr PointerWord kPointerWords[] = {
+    {"move", InputEvent::Kind::Move},
+    {"down", InputEvent::Kind::Down},
+    {"up", InputEvent::Kind::Up},
+    {"dblclick", InputEvent::Kind::DoubleClick},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string Trimmed(const std::string& text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i]))
+            ++i;
+        if (i > start)
+            words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseInt(const std::string& text, int& value, int base = 10)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (base == 10 && last - first > 1 && first[0] == '+' && first[1] != '-')
+        ++first;
+    const auto [end, error] = std::from_chars(first, last, value, base);
+    return error == std::errc() && end == last && first != last;
+}
+
+bool ParseFlags(const std::string& text, unsigned& flags)
+{
+    if (text.size() < 3 || text.size() > 6 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+        return false;
+    int value = 0;
+    if (!ParseInt(text.substr(2), value, 16) || value < 0)
+        return false;
+    flags = unsigned(value);
+    return true;
+}
+
+const PointerWord* FindPointerWord(const std::string& verb)
+{
+    for (const PointerWord& word : kPointerWords) {
+        if (verb == word.word)
+            return &word;
+    }
+    return nullptr;
+}
+
+const KeyName* FindKey(const std::string& name)
+{
+    for (const KeyName& key : kKeys) {
+        if (name == key.name)
+            return &key;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool ParseEventLine(const std::string& line, std::vector<InputEvent>& events)
+{
+    const std::string text = Trimmed(line);
+    if (text.empty() || text[0] == '#')
+        return true;
+    const std::vector<std::string> words = Words(text);
+    const std::string& verb = words[0];
+
+    InputEvent event;
+    if (verb == "shot") {
+        // The rest of the line is the file name, spaces and all.
+        event.kind = InputEvent::Kind::Shot;
+        event.file = Trimmed(text.substr(verb.size()));
+        if (event.file.empty())
+            return false;
+        events.push_back(event);
+        return true;
+    }
+    const PointerWord* pointer = FindPointerWord(verb);
+    if (pointer || verb == "click") {
+        if (words.size() != 3 || !ParseInt(words[1], event.x) || !ParseInt(words[2], event.y))
+            return false;
+        if (pointer) {
+            event.kind = pointer->kind;
+            events.push_back(event);
+            return true;
+        }
+        // A click is a press and a release at one point.
+        event.kind = InputEvent::Kind::Down;
+        events.push_back(event);
+        event.kind = InputEvent::Kind::Up;
+        events.push_back(event);
+        return true;
+    }
+    if (words.size() != 2)
+        return false;
+    if (verb == "key" || verb == "keyup") {
+        const KeyName* key = FindKey(words[1]);
+        if (!key)
+            return false;
+        event.kind = verb == "key" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        event.flags = verb == "key" ? key->pressFlags : key->pressFlags | kReleaseFlags;
+    } else if (verb == "keyflags") {
+        if (!ParseFlags(words[1], event.flags))
+            return false;
+        event.kind = (event.flags & kReleaseBit) ? InputEvent::Kind::KeyUp : InputEvent::Kind::KeyDown;
+    } else if (verb == "wheel") {
+        if (!ParseInt(words[1], event.delta))
+            return false;
+        event.kind = InputEvent::Kind::Wheel;
+    } else {
+        return false;
+    }
+    events.push_back(event);
+    return true;
+}
+
+bool ParseEventScript(const std::string& text, std::vector<InputEvent>& events, std::string& error)
+{
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!ParseEventLine(line, events)) {
+            error = "line " + std::to_string(number) + ": malformed event \"" + Trimmed(line) + "\"";
+            return false;
+        }
+    }
+    return true;
+}

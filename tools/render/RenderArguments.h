@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PaneSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What one run of orvanta-render is asked to do.
+struct RenderArguments {
+    std::string workDir;             // empty: the current folder
+    std::optional<int> screen;
+    bool optionMenu = false;
+    bool thumbnails = false;
+    std::string eventsFile;          // "-": standard input; empty: no events
+    std::string outFile;             // empty: no picture after the last event
+    bool printState = false;
+    bool printLookups = false;
+    std::optional<PaneSize> size;    // empty: fit what the pane shows
+};
+
+extern const char* const kRenderUsage;
+
+// The arguments after the program name. On failure `error` names the bad argument.
+std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::string>& args, std::string& error);
+
+// 0..14, or a screen name with or without its SCREEN_ prefix, in any letter case.
+std::optional<int> ParseScreen(const std::string& text);

@@ -1,0 +1,76 @@
+#include "RenderRun.h"
+
+#include "EventDelivery.h"
+#include "LumvexDoc.h"
+#include "LumvexView.h"
+#include "OffscreenHost.h"
+#include "ViewState.h"
+
+#include <iostream>
+
+namespace {
+
+bool WritePane(OffscreenHost& host, const std::string& file)
+{
+    if (host.Buffer().SavePng(file))
+        return true;
+    std::cerr << "orvanta-render: cannot write \"" << file << "\"\n";
+    return false;
+}
+
+} // namespace
+
+int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events)
+{
+    CLumvexDoc doc;
+    OffscreenHost host(1, 1);
+    CLumvexView view(host);
+    const Rect extent = view.PaneExtent();
+    const PaneSize size = args.size.value_or(PaneSize{extent.Width(), extent.Height()});
+    host.Buffer().Resize(size.width, size.height);
+
+    // Only the lookups of a paint count; a press drawing its pressed look is not one.
+    std::vector<std::string> lookups;
+    bool bPainting = false;
+    view.SetLookupObserver([&](const std::string& id, const std::string& file) {
+        if (bPainting)
+            lookups.push_back(id + "\t" + (file.empty() ? "-" : file));
+    });
+    host.SetPaintHandler([&](Surface& paintSurface) {
+        lookups.clear();
+        bPainting = true;
+        view.OnDraw(paintSurface);
+        bPainting = false;
+    });
+
+    if (args.screen)
+        view.m_nScreen = *args.screen;
+    view.m_bOptionMenu = args.optionMenu;
+    view.m_bThumbnailView = args.thumbnails;
+
+    host.Invalidate(true);
+    host.PaintPending();
+    for (const InputEvent& event : events) {
+        if (event.kind == InputEvent::Kind::Shot) {
+            if (!WritePane(host, event.file))
+                return 1;
+            continue;
+        }
+        DeliverEvent(view, event);
+        host.PaintPending();
+    }
+
+    if (!args.outFile.empty() && !WritePane(host, args.outFile))
+        return 1;
+    if (args.printState)
+        std::cout << ViewStateJson(view, host.StatusText());
+    if (args.printLookups) {
+        for (const std::string& lookup : lookups)
+            std::cout << lookup << '\n';
+    }
+    if (!std::cout.flush()) {
+        std::cerr << "orvanta-render: cannot write to standard output\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,90 @@
+// orvanta-render: the preview without a window. Runs the program's view in an
+// offscreen host and writes what the pane shows, its state and its lookups.
+
+#include "EventScript.h"
+#include "RenderArguments.h"
+#include "RenderRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <iostream>
+#include <iterator>
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+int Fail(const std::string& message)
+{
+    std::cerr << "orvanta-render: " << message << "\n";
+    return kBadInput;
+}
+
+bool ReadEvents(const std::string& file, std::string& text, std::string& error)
+{
+    if (file == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) {
+            error = "cannot read events from standard input";
+            return false;
+        }
+        return true;
+    }
+    QFile events(QString::fromStdString(file));
+    if (!QFileInfo(events).isFile() || !events.open(QIODevice::ReadOnly)) {
+        error = "cannot read events file \"" + file + "\"";
+        return false;
+    }
+    text = events.readAll().toStdString();
+    return true;
+}
+
+// Output files are named from the folder the program was started in, not from -C.
+std::string FromStartFolder(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    auto args = ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!args)
+        return Fail(error + "\n" + kRenderUsage);
+
+    // Every input is checked before anything is drawn or written.
+    std::vector<InputEvent> events;
+    if (!args->eventsFile.empty()) {
+        std::string script;
+        if (!ReadEvents(args->eventsFile, script, error))
+            return Fail(error);
+        if (!ParseEventScript(script, events, error)) {
+            const std::string name = args->eventsFile == "-" ? "standard input" : "\"" + args->eventsFile + "\"";
+            return Fail("events " + name + ", " + error);
+        }
+    }
+    if (!args->workDir.empty() && !QFileInfo(QString::fromStdString(args->workDir)).isDir())
+        return Fail("-C: no folder \"" + args->workDir + "\"");
+
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt sees no arguments of ours.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
+    if (!args->outFile.empty())
+        args->outFile = FromStartFolder(args->outFile);
+    for (InputEvent& event : events) {
+        if (event.kind == InputEvent::Kind::Shot)
+            event.file = FromStartFolder(event.file);
+    }
+    if (!args->workDir.empty() && !QDir::setCurrent(QString::fromStdString(args->workDir)))
+        return Fail("-C: cannot enter \"" + args->workDir + "\"");
+
+    return RunRender(*args, events);
+}
