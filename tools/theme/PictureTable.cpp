@@ -341,7 +341,7 @@ constexpr auto kProgramPictures = std::to_array<ProgramPicture>({
      ChangeViewDown},
 });
 
-constexpr const char* kScreenNames[kScreenCount] = {
+constexpr const char* kReadableScreenNames[kScreenCount] = {
     "idle",     "main menu",    "multimedia", "FM radio",   "music player", "my media",  "messages",       "tools popup",
     "file manager", "memory card", "profiles", "calculator", "tabs",         "contacts", "create message",
 };
@@ -395,7 +395,7 @@ std::string UsageText(Usage usage)
     else
         for (int screen = 0; screen < kScreenCount; ++screen)
             if (usage & On(screen))
-                add(kScreenNames[screen]);
+                add(kReadableScreenNames[screen]);
     if (usage & kPressed)
         add("when pressed");
     return text;
