@@ -271,9 +271,7 @@ std::vector<GlyphLayer> ColouredGlyph(Glyph glyph)
         QPainterPath pins;
         for (qreal x : {8.0, 10.4, 12.8})
             pins.addRoundedRect(x, 3.8, 1.5, 3.6, 0.4, 0.4);
-        const QPainterPath label = RoundedRect({8, 10.5, 8.5, 8.5}, 1.2);
-        const QPainterPath letters = TextPath(QStringLiteral("SD"), SansFont(5.2, QFont::Black), {8, 10.5, 8.5, 8.5});
-        return {{SdCard(), kIndigo}, {pins, kGold, false}, {label, kWhite, false}, {letters, kIndigo, false}};
+        return {{SdCard(), kIndigo}, {pins, kGold, false}, {RoundedRect({8, 10.5, 8.5, 8.5}, 1.2), kWhite, false}};
     }
     case Glyph::GreetingCard: {
         QPainterPath heart(QPointF(12, 16.8));

@@ -29,10 +29,10 @@ constexpr auto kFontStyles = std::to_array<FontStyle>({
     {"Font_AiaStd", 16, 0, 16, 0x3D5A73, "sub-header texts"},
     {"Font_ListitemAStd", 22, 0, 18, 0x1C3148, "list row captions"},
     {"Font_ListitemASel", 22, 0, 18, 0xFFFFFF, "the focused row's caption"},
-    {"Font_OptmenuItemStd", 20, 0, 16, 0x1C3148, "option-menu entries"},
+    {"Font_OptmenuItemStd", 20, 0, 16, 0xE6EEF6, "option-menu entries"},
     {"Font_OptmenuItemH", 20, 0, 16, 0xFFFFFF, "the highlighted option entry"},
-    {"Font_GriditemStd", 14, 0, 12, 0x3D5A73, "main-menu and thumbnail captions"},
-    {"Font_GriditemH", 14, 0, 12, 0x0F5FA3, "the focused main-menu or thumbnail caption"},
+    {"Font_GriditemStd", 14, 0, 11, 0x3D5A73, "main-menu and thumbnail captions"},
+    {"Font_GriditemH", 14, 0, 11, 0x0F5FA3, "the focused main-menu or thumbnail caption"},
 });
 
 void AppendLine(std::string& text, const std::string& line) { text += line + "\r\n"; }
@@ -58,15 +58,20 @@ std::string IniText(IniFile file, IniValues values)
     std::string text;
     AppendLine(text, std::string("; ") + IniFileName(file) + (sample ? ", Orvanta sample theme" : ", default values"));
     std::string section;
+    std::string role;
     for (const IniKey& key : kLayoutKeys) {
         if (key.file != file)
             continue;
         if (section != key.section) {
             section = key.section;
+            role.clear();
             AppendLine(text, "");
             AppendLine(text, "[" + section + "]");
         }
-        AppendLine(text, "; " + std::string(key.role));
+        if (role != key.role) {
+            role = key.role;
+            AppendLine(text, "; " + role);
+        }
         AppendLine(text, std::string(key.key) + "=" + std::to_string(sample ? key.sampleValue : key.defaultValue));
     }
     if (file != IniFile::Common)

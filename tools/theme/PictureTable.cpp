@@ -47,10 +47,11 @@ constexpr ThemePicture Thumb(const char* id, Glyph glyph)
     return {id, kThumb, kThumb, 0, kFileManagers, "thumbnail-view picture", Thumbnail, glyph, 0};
 }
 
-constexpr ThemePicture MenuPicture(const char* id, Glyph glyph, int look)
+constexpr ThemePicture MenuPicture(const char* id, Glyph glyph, int look, Usage also = 0)
 {
-    return {id,       kMenuCell, kMenuCell, 0, look == kResting ? kMainMenu | On(SCREEN_POPUP) : kMainMenu | kPressed,
-            look == kResting ? "main-menu icon (also the tools popup's header icon)" : "main-menu icon, pressed",
+    return {id,       kMenuCell, kMenuCell,
+            0,        (look == kResting ? kMainMenu : kMainMenu | kPressed) | also,
+            look == kResting ? "main-menu icon" : "main-menu icon, pressed",
             MenuIcon, glyph,     look};
 }
 
@@ -104,7 +105,8 @@ constexpr auto kThemePictures = std::to_array<ThemePicture>({
 
     // Main menu.
     MenuPicture("office_tools_std", Toolbox, kResting),
-    MenuPicture("settings_std", Gear, kResting),
+    // The tools popup is opened from this entry and shows its icon in its header.
+    MenuPicture("settings_std", Gear, kResting, On(SCREEN_POPUP)),
     MenuPicture("mp_radio_std", Radio, kResting),
     MenuPicture("fm_std", FileManager, kResting),
     MenuPicture("ctact_std", Contacts, kResting),

@@ -61,8 +61,7 @@ void PaintKeyCap(QPainter& painter, const QRectF& key, char label, bool pressed)
     const QRectF text = key.adjusted(0, 0, 0, -1);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
-    painter.drawPath(TextPath(QString(QChar(label)), SansFont(label == '.' ? 18 : 14, QFont::Bold),
-                              label == '.' ? text.translated(0, -3) : text));
+    painter.drawPath(TextPath(QString(QChar(label)), SansFont(label == '.' ? 18 : 14, QFont::Bold), text));
 }
 
 QPointF PartDirection(int part)
@@ -154,7 +153,7 @@ QImage PaintCalcFiveWay(const ThemePicture& picture)
                          centre + QPointF(std::cos(a), std::sin(a)) * (outer - 2));
         painter.setPen(Qt::NoPen);
         painter.setBrush(part == lit ? kWhite : kInk);
-        painter.drawPath(OperationSymbol(SymbolOfPart(part), centre + direction * (outer * 0.62), size * 0.075, 2.2));
+        painter.drawPath(OperationSymbol(SymbolOfPart(part), centre + direction * (outer * 0.62), size * 0.09, 2.4));
     }
     painter.setPen(QPen(kAccentDark, 1));
     painter.setBrush(lit == kCentrePart ? Vertical(0, size, kAccent, kAccentDark) : Vertical(0, size, kAccentLight, kAccent));

@@ -186,8 +186,11 @@ QImage PaintAudioPreview(const ThemePicture& picture)
     painter.setPen(Qt::NoPen);
     painter.setBrush(art);
     painter.drawRoundedRect(cover, 8, 8);
-    painter.setBrush(WithAlpha(kWhite, 40));
-    painter.drawEllipse(QPointF(cover.left() + 20, cover.top() + 18), 34, 34);
+    painter.save();
+    painter.setClipPath(RoundedRect(cover, 8));
+    painter.setBrush(WithAlpha(kWhite, 36));
+    painter.drawEllipse(QPointF(cover.left() + 14, cover.top() + 10), 46, 46);
+    painter.restore();
     std::vector<GlyphLayer> note = ColouredGlyph(Glyph::Audio);
     for (GlyphLayer& layer : note) {
         layer.colour = WithAlpha(kWhite, 235);

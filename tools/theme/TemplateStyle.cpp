@@ -24,7 +24,8 @@ constexpr qreal kPadding = 2;
 
 struct Label {
     QFont font;
-    QStringList lines;  // the size is the last line
+    QStringList lines;
+    bool endsInSize;
 };
 
 // The id broken after its underscores into lines no wider than `width`; empty if a part is wider.
@@ -53,31 +54,37 @@ QStringList Wrap(const QString& id, const QFontMetricsF& metrics, qreal width)
     return lines;
 }
 
-std::optional<Label> Fit(const QString& id, const QString& size, const QSizeF& space, bool withId)
+// Which parts of the label to try, most informative first.
+enum class Parts { IdAndSize, IdOnly, SizeOnly };
+
+std::optional<Label> Fit(const QString& id, const QString& size, const QSizeF& space, Parts parts)
 {
     for (int pixels = kLargestText; pixels >= kSmallestText; --pixels) {
         const QFont font = SansFont(pixels);
         const QFontMetricsF metrics(font);
         QStringList lines;
-        if (withId) {
+        if (parts != Parts::SizeOnly) {
             lines = Wrap(id, metrics, space.width());
             if (lines.isEmpty())
                 continue;
         }
-        if (metrics.horizontalAdvance(size) > space.width())
-            continue;
-        lines << size;
+        if (parts != Parts::IdOnly) {
+            if (metrics.horizontalAdvance(size) > space.width())
+                continue;
+            lines << size;
+        }
         if (metrics.height() * lines.size() <= space.height())
-            return Label{font, lines};
+            return Label{font, lines, parts != Parts::IdOnly};
     }
     return std::nullopt;
 }
 
 std::optional<Label> BestLabel(const QString& id, const QString& size, const QSizeF& space)
 {
-    if (std::optional<Label> label = Fit(id, size, space, true))
-        return label;
-    return Fit(id, size, space, false);
+    for (Parts parts : {Parts::IdAndSize, Parts::IdOnly, Parts::SizeOnly})
+        if (std::optional<Label> label = Fit(id, size, space, parts))
+            return label;
+    return std::nullopt;
 }
 
 void PaintPattern(QPainter& painter, int width, int height)
@@ -103,7 +110,7 @@ void PaintLabel(QPainter& painter, const Label& label, const QRectF& area)
         const qreal advance = metrics.horizontalAdvance(label.lines[i]);
         painter.fillRect(QRectF(line.center().x() - advance / 2 - 1, line.top(), advance + 2, lineHeight),
                          WithAlpha(kGround, 215));
-        painter.setPen(i + 1 == label.lines.size() ? kSizeText : kText);
+        painter.setPen(label.endsInSize && i + 1 == label.lines.size() ? kSizeText : kText);
         painter.drawText(line, Qt::AlignCenter, label.lines[i]);
         y += lineHeight;
     }
