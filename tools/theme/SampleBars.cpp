@@ -136,16 +136,16 @@ QImage PaintSignal(const ThemePicture& picture, int level)
     const bool idle = picture.variant == kIdleBar;
     const QColor on = idle ? kWhite : kInk;
     const QColor off = WithAlpha(on, idle ? 90 : 55);
-    const qreal bottom = idle ? 17 : 23;
-    const qreal top = bottom - 13;
-    // Antenna: a small funnel on a mast.
+    const qreal bottom = idle ? 18 : 23;
+    const qreal top = bottom - 14;
+    // Antenna: a small funnel on a mast, then five bars rising to the right.
     const QPainterPath antenna =
-        Polygon({{1.5, top}, {8.5, top}, {5, top + 5}}).united(QPainterPath(RoundedRect({4.2, top + 3, 1.6, 10}, 0.5)));
-    PaintStatusShape(painter, antenna, on, idle);
+        Polygon({{1, top}, {8, top}, {4.5, top + 5}}).united(QPainterPath(RoundedRect({3.7, top + 3, 1.6, 11}, 0.5)));
+    PaintStatusShape(painter, antenna, level > 0 ? on : off, idle);
     for (int bar = 0; bar < 5; ++bar) {
-        const qreal x = 9 + bar * 4.2;
-        const qreal barTop = bottom - 3 - bar * 2.5;
-        PaintStatusShape(painter, RoundedRect({x, barTop, 3, bottom - barTop}, 0.6), bar < level ? on : off, idle);
+        const qreal x = 9.5 + bar * 4.1;
+        const qreal barTop = bottom - 4 - bar * 2.6;
+        PaintStatusShape(painter, RoundedRect({x, barTop, 3.2, bottom - barTop}, 0.6), bar < level ? on : off, idle);
     }
     return image;
 }
