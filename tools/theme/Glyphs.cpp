@@ -408,7 +408,7 @@ std::vector<GlyphLayer> ColouredGlyph(Glyph glyph)
     case Glyph::Line1:
         return {{Scaled(Handset(), 0.72, {3, 21}), kWhite},
                 {TextPath(QStringLiteral("1"), SansFont(11, QFont::Black), {12, 1, 11, 12}), kWhite}};
-    default: return TileGlyph(glyph, TileHue(glyph));
+    default: return TileGlyph(glyph, TileHue(glyph));  // a main-menu glyph in its tile's colour
     }
 }
 
@@ -500,12 +500,7 @@ std::vector<GlyphLayer> TileGlyph(Glyph glyph, const QColor& tile)
                 {Stroked(Circle(17, 6.6, 5), 1.2), detail, false},
                 {clockHands, detail, false}};
     }
-    default: {
-        std::vector<GlyphLayer> layers = ColouredGlyph(glyph);
-        for (GlyphLayer& layer : layers)
-            layer.colour = kWhite;
-        return layers;
-    }
+    default: return {};
     }
 }
 
