@@ -72,13 +72,6 @@ QColor WithAlpha(QColor colour, int alpha)
     return colour;
 }
 
-QColor Mix(const QColor& a, const QColor& b, qreal t)
-{
-    auto blend = [t](qreal x, qreal y) { return x + (y - x) * t; };
-    return QColor::fromRgbF(float(blend(a.redF(), b.redF())), float(blend(a.greenF(), b.greenF())),
-                            float(blend(a.blueF(), b.blueF())), float(blend(a.alphaF(), b.alphaF())));
-}
-
 QFont SansFont(qreal pixelSize, int weight)
 {
     QFont font(QStringLiteral("Liberation Sans"));

@@ -29,7 +29,6 @@ QLinearGradient Vertical(qreal top, qreal bottom, const QColor& from, const QCol
 QLinearGradient Horizontal(qreal left, qreal right, const QColor& from, const QColor& to);
 
 QColor WithAlpha(QColor colour, int alpha);
-QColor Mix(const QColor& a, const QColor& b, qreal t);
 
 // Latin text in the face that stands in for Arial; CJK falls back to the installed CJK face.
 QFont SansFont(qreal pixelSize, int weight = QFont::Normal);

@@ -29,11 +29,6 @@ QSize PictureSize(const char* id)
 
 int HeaderHeight() { return SampleValue("ZHeader_1", "Padding_Top") + SampleValue("ZHeader_1", "Padding_Bottom") + 27; }
 
-int SoftKeyHeight()
-{
-    return 2 * SampleValue("ZSoftKey_Left", "Padding_Top") + 2 * SampleValue("ZSoftKey_Left", "Padding_Bottom") + 16;
-}
-
 int SubHeaderHeight() { return PictureSize("aia_bg_std").height(); }
 
 } // namespace layout

@@ -23,16 +23,14 @@ inline constexpr int kKeypadTop = 275;
 inline constexpr int kKeyGapX = 5;
 inline constexpr int kKeyGapY = 9;
 
-// The progress meter of the music player and the FM frequency text, fixed in the pane.
+// The progress meter of the music player, fixed in the pane.
 inline constexpr int kMeterLeft = 156;
 inline constexpr int kMeterTop = 345;
-inline constexpr int kMeterFillLeft = 158;
 inline constexpr int kMeterFinishLeft = 302;
 
 // The standard size of a theme picture (the table's), and the sample's layout values.
 QSize PictureSize(const char* id);
 int HeaderHeight();    // from ZHeader_1
-int SoftKeyHeight();   // from ZSoftKey_Left
 int SubHeaderHeight(); // aia_bg_std
 
 } // namespace layout
