@@ -1,3 +1,4 @@
+#include "FiveWayGeometry.h"
 #include "PaintKit.h"
 #include "Palette.h"
 #include "SampleArt.h"
@@ -64,16 +65,6 @@ void PaintKeyCap(QPainter& painter, const QRectF& key, char label, bool pressed)
     painter.drawPath(TextPath(QString(QChar(label)), SansFont(label == '.' ? 18 : 14, QFont::Bold), text));
 }
 
-QPointF PartDirection(int part)
-{
-    switch (part) {
-    case kUpPart: return {0, -1};
-    case kDownPart: return {0, 1};
-    case kLeftPart: return {-1, 0};
-    default: return {1, 0};
-    }
-}
-
 int SymbolOfPart(int part)
 {
     switch (part) {
@@ -136,15 +127,9 @@ QImage PaintCalcFiveWay(const ThemePicture& picture)
     for (int part = kUpPart; part <= kRightPart; ++part) {
         const QPointF direction = PartDirection(part);
         if (part == lit) {
-            const qreal angle = std::atan2(-direction.y(), direction.x()) * 180 / std::numbers::pi;
-            QPainterPath sector;
-            sector.moveTo(centre);
-            sector.arcTo(QRectF(centre.x() - outer + 1, centre.y() - outer + 1, 2 * outer - 2, 2 * outer - 2), angle - 45,
-                         90);
-            sector.closeSubpath();
             painter.setPen(Qt::NoPen);
             painter.setBrush(Vertical(0, size, kAccentLight, kAccent));
-            painter.drawPath(sector.subtracted(Circle(centre.x(), centre.y(), inner + 2)));
+            painter.drawPath(PartSector(centre, outer - 1, inner + 2, part));
         }
         // The diagonal seams between the four operations.
         painter.setPen(QPen(WithAlpha(QColor(0x86, 0x9b, 0xb0), 120), 1));

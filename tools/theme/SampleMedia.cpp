@@ -1,3 +1,4 @@
+#include "FiveWayGeometry.h"
 #include "Glyphs.h"
 #include "PaintKit.h"
 #include "Palette.h"
@@ -8,8 +9,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include <cmath>
-#include <numbers>
+#include <vector>
 
 using namespace palette;
 
@@ -85,32 +85,11 @@ void RadioWaves(QPainter& painter, QPointF centre)
                               {centre.x() + 9, centre.y() + 34}, {centre.x() - 9, centre.y() + 34}}));
 }
 
-// Up, down, left and right: the direction of each arrow.
-QPointF Direction(int part)
-{
-    switch (part) {
-    case kUpPart: return {0, -1};
-    case kDownPart: return {0, 1};
-    case kLeftPart: return {-1, 0};
-    default: return {1, 0};
-    }
-}
-
 QPainterPath Arrow(QPointF centre, QPointF direction, qreal size)
 {
     const QPointF side(-direction.y(), direction.x());
     return Polygon({centre + direction * size, centre - direction * size * 0.5 + side * size,
                     centre - direction * size * 0.5 - side * size});
-}
-
-QPainterPath Sector(QPointF centre, qreal outer, qreal inner, QPointF direction)
-{
-    const qreal angle = std::atan2(-direction.y(), direction.x()) * 180 / std::numbers::pi;
-    QPainterPath sector;
-    sector.moveTo(centre);
-    sector.arcTo(QRectF(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer), angle - 45, 90);
-    sector.closeSubpath();
-    return sector.subtracted(Circle(centre.x(), centre.y(), inner));
 }
 
 QPainterPath Transport(int kind, QPointF centre)
@@ -245,12 +224,12 @@ QImage PaintFiveWay(const ThemePicture& picture)
     if (lit != kNoPart && lit != kCentrePart) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Vertical(0, size, kAccentLight, kAccent));
-        painter.drawPath(Sector(centre, outer - 0.5, inner + 1, Direction(lit)));
+        painter.drawPath(PartSector(centre, outer - 0.5, inner + 1, lit));
     }
     for (int part = kUpPart; part <= kRightPart; ++part) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(part == lit ? kWhite : kInkSoft);
-        painter.drawPath(Arrow(centre + Direction(part) * (outer * 0.66), Direction(part), size * 0.07));
+        painter.drawPath(Arrow(centre + PartDirection(part) * (outer * 0.66), PartDirection(part), size * 0.07));
     }
     painter.setPen(QPen(kPadEdge, 1));
     painter.setBrush(lit == kCentrePart ? Vertical(0, size, kAccentLight, kAccentDark)
