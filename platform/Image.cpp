@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include "Paths.h"
+#include "PictureCache.h"
 #include "Surface.h"
 
 #include <QByteArray>
@@ -48,7 +49,7 @@ std::shared_ptr<const QImage> DecodePictureFile(const std::string& path)
 bool Image::Load(const std::string& path, int /*format: always detected from the content*/)
 {
     Clear();
-    m_pixels = DecodePictureFile(path);
+    m_pixels = LoadCachedPicture(path, &DecodePictureFile);
     if (!m_pixels)
         return false;
     m_source = path;

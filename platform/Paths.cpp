@@ -1,12 +1,14 @@
 #include "Paths.h"
 
+#include "FileCalls.h"
+#include "FolderListingCache.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #ifndef _WIN32
-#include <dirent.h>
 #include <strings.h>
 #endif
 
@@ -14,26 +16,28 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// Every existence check of the resolution is one stat.
+bool Exists(const QString& path)
+{
+    CountFileStat();
+    return QFileInfo::exists(path);
+}
+
 // The entry of `folder` whose name equals `name` ignoring letter case, if any;
 // of several, the first in name order, so the choice does not depend on the disk.
 QString FindCaseVariant(const QString& folder, const QString& name)
 {
     QString found;
 #ifndef _WIN32
-    // Plain readdir: no stat per entry, as a miss in a big theme folder happens often.
-    DIR* dir = opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
-    if (!dir)
-        return found;
     // Theme names are ASCII; letters outside it must match exactly.
     const QByteArray wanted = QFile::encodeName(name);
-    while (const dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, wanted.constData()) != 0)
+    for (const std::string& entry : *ListFolder(QFile::encodeName(folder).toStdString())) {
+        if (strcasecmp(entry.c_str(), wanted.constData()) != 0)
             continue;
-        const QString candidate = QFile::decodeName(entry->d_name);
+        const QString candidate = QFile::decodeName(QByteArray::fromStdString(entry));
         if (found.isEmpty() || candidate < found)
             found = candidate;
     }
-    closedir(dir);
 #else
     Q_UNUSED(folder);
     Q_UNUSED(name);
@@ -64,7 +68,7 @@ std::string ResolvePath(const std::string& programPath)
 {
     QString path = FromUtf8(programPath);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (path.isEmpty() || QFileInfo::exists(path))
+    if (path.isEmpty() || Exists(path))
         return path.toStdString();
 
     // Walk the components, replacing each absent one by a case variant.
@@ -86,7 +90,7 @@ std::string ResolvePath(const std::string& programPath)
         QString candidate = resolved.isEmpty() || resolved.endsWith(QLatin1Char('/'))
                                 ? resolved + part
                                 : resolved + QLatin1Char('/') + part;
-        if (matching && !QFileInfo::exists(candidate) && part != QLatin1String(".") && part != QLatin1String("..")) {
+        if (matching && !Exists(candidate) && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QString variant = FindCaseVariant(resolved, part);
             if (variant.isEmpty())
                 matching = false;
@@ -104,5 +108,7 @@ std::string ResolvePath(const std::string& programPath)
 
 bool IsRegularFile(const std::string& programPath)
 {
-    return QFileInfo(FromUtf8(ResolvePath(programPath))).isFile();
+    const QString file = FromUtf8(ResolvePath(programPath));
+    CountFileStat();
+    return QFileInfo(file).isFile();
 }

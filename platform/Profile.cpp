@@ -2,6 +2,7 @@
 
 #include "IniText.h"
 #include "Paths.h"
+#include "ProfileCache.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ IniText ReadProfile(const std::string& path)
 
 int GetPrivateProfileIntA(const std::string& section, const std::string& key, int nDefault, const std::string& path)
 {
-    const auto value = ReadProfile(path).Find(section, key);
+    const auto value = ReadCachedProfile(path, &ReadProfile)->Find(section, key);
     if (!value || value->empty())
         return nDefault;
     return ParseProfileInt(*value);
@@ -36,7 +37,7 @@ int GetPrivateProfileIntA(const std::string& section, const std::string& key, in
 std::string GetPrivateProfileStringA(const std::string& section, const std::string& key,
                                      const std::string& strDefault, const std::string& path)
 {
-    return ReadProfile(path).Find(section, key).value_or(strDefault);
+    return ReadCachedProfile(path, &ReadProfile)->Find(section, key).value_or(strDefault);
 }
 
 bool WritePrivateProfileStringA(const std::string& section, const std::string& key, const std::string& value,

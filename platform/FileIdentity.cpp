@@ -1,0 +1,40 @@
+#include "FileIdentity.h"
+
+#include "FileCalls.h"
+
+#ifdef _WIN32
+#include <QDateTime>
+#include <QFileInfo>
+#else
+#include <sys/stat.h>
+#endif
+
+std::optional<FileIdentity> IdentifyFile(const std::string& nativePath)
+{
+    CountFileStat();
+    if (nativePath.empty())
+        return std::nullopt;
+#ifdef _WIN32
+    const QFileInfo info(QString::fromUtf8(nativePath.data(), qsizetype(nativePath.size())));
+    if (!info.exists())
+        return std::nullopt;
+    FileIdentity identity;
+    identity.size = info.size();
+    identity.mtimeNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    identity.ctimeNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+    identity.isFolder = info.isDir();
+    return identity;
+#else
+    struct stat status {};
+    if (stat(nativePath.c_str(), &status) != 0)
+        return std::nullopt;
+    FileIdentity identity;
+    identity.size = std::int64_t(status.st_size);
+    identity.mtimeNs = std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    identity.ctimeNs = std::int64_t(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    identity.inode = std::uint64_t(status.st_ino);
+    identity.device = std::uint64_t(status.st_dev);
+    identity.isFolder = S_ISDIR(status.st_mode);
+    return identity;
+#endif
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "FileIdentity.h"
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+// What every file cache answers to, whatever it keeps.
+class FileCacheBase {
+public:
+    virtual ~FileCacheBase() = default;
+    // Drops the entry for `key` and, for a folder, every entry under it.
+    virtual void ForgetAtOrUnder(const std::string& key) = 0;
+    virtual void Clear() = 0;
+    virtual std::size_t Bytes() const = 0;
+    virtual std::size_t Count() const = 0;
+};
+
+// Values keyed by a file's absolute path, each valid only while the file keeps
+// the identity it had when the value was made. Least recently used out first
+// once the byte budget is passed.
+template <typename Value>
+class IdentityCache final : public FileCacheBase {
+public:
+    explicit IdentityCache(std::size_t budget) : m_budget(budget) {}
+
+    // The value made from this version of the file; a stale one is dropped.
+    const Value* Find(const std::string& key, const FileIdentity& identity)
+    {
+        const auto it = m_entries.find(key);
+        if (it == m_entries.end())
+            return nullptr;
+        if (!(it->second.identity == identity)) {
+            Erase(it);
+            return nullptr;
+        }
+        m_recent.splice(m_recent.begin(), m_recent, it->second.recent);
+        return &it->second.value;
+    }
+
+    void Store(const std::string& key, const FileIdentity& identity, Value value, std::size_t bytes)
+    {
+        if (const auto it = m_entries.find(key); it != m_entries.end())
+            Erase(it);
+        // A value larger than the whole budget would only push everything else out.
+        if (bytes > m_budget)
+            return;
+        m_recent.push_front(key);
+        m_entries.emplace(key, Entry{identity, std::move(value), bytes, m_recent.begin()});
+        m_bytes += bytes;
+        while (m_bytes > m_budget)
+            Erase(m_entries.find(m_recent.back()));
+    }
+
+    void SetBudget(std::size_t budget)
+    {
+        m_budget = budget;
+        while (m_bytes > m_budget && !m_recent.empty())
+            Erase(m_entries.find(m_recent.back()));
+    }
+    std::size_t Budget() const { return m_budget; }
+
+    void ForgetAtOrUnder(const std::string& key) override
+    {
+        if (key.empty())
+            return;
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            const std::string& stored = it->first;
+            const bool under = stored.size() > key.size() && stored.compare(0, key.size(), key) == 0 &&
+                               (key.back() == '/' || stored[key.size()] == '/');
+            it = stored == key || under ? Erase(it) : std::next(it);
+        }
+    }
+
+    void Clear() override
+    {
+        m_entries.clear();
+        m_recent.clear();
+        m_bytes = 0;
+    }
+
+    std::size_t Bytes() const override { return m_bytes; }
+    std::size_t Count() const override { return m_entries.size(); }
+
+private:
+    struct Entry {
+        FileIdentity identity;
+        Value value;
+        std::size_t bytes = 0;
+        std::list<std::string>::iterator recent;
+    };
+    using Entries = std::unordered_map<std::string, Entry>;
+
+    typename Entries::iterator Erase(typename Entries::iterator it)
+    {
+        m_bytes -= it->second.bytes;
+        m_recent.erase(it->second.recent);
+        return m_entries.erase(it);
+    }
+
+    Entries m_entries;
+    std::list<std::string> m_recent;  // most recent first
+    std::size_t m_bytes = 0;
+    std::size_t m_budget;
+};
