@@ -31,7 +31,8 @@ QString FindCaseVariant(const QString& folder, const QString& name)
 #ifndef _WIN32
     // Theme names are ASCII; letters outside it must match exactly.
     const QByteArray wanted = QFile::encodeName(name);
-    for (const std::string& entry : *ListFolder(QFile::encodeName(folder).toStdString())) {
+    const auto names = ListFolder(QFile::encodeName(folder).toStdString());
+    for (const std::string& entry : *names) {
         if (strcasecmp(entry.c_str(), wanted.constData()) != 0)
             continue;
         const QString candidate = QFile::decodeName(QByteArray::fromStdString(entry));
