@@ -43,7 +43,7 @@ std::optional<PaneSize> ParseSize(const std::string& text)
 
 const char* const kRenderUsage =
     "usage: orvanta-render [-C DIR] [--screen S] [--option-menu] [--thumbnails] [--events FILE]\n"
-    "                      [--out FILE.png] [--state] [--lookups] [--size WxH]\n";
+    "                      [--out FILE.png] [--state] [--lookups] [--size WxH] [--no-cache]\n";
 
 std::optional<int> ParseScreen(const std::string& text)
 {
@@ -118,6 +118,8 @@ std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::strin
             parsed.printState = true;
         } else if (option == "--lookups") {
             parsed.printLookups = true;
+        } else if (option == "--no-cache") {
+            parsed.noCache = true;
         } else {
             error = "unknown argument \"" + option + "\"";
             return std::nullopt;

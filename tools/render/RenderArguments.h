@@ -20,6 +20,7 @@ struct RenderArguments {
     bool printState = false;
     bool printLookups = false;
     std::optional<PaneSize> size;    // empty: fit what the pane shows
+    bool noCache = false;            // every file read from disk at each use
 };
 
 extern const char* const kRenderUsage;

@@ -1,6 +1,7 @@
 #include "RenderRun.h"
 
 #include "EventDelivery.h"
+#include "FileCaching.h"
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
@@ -22,6 +23,7 @@ bool WritePane(OffscreenHost& host, const std::string& file)
 
 int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events)
 {
+    SetFileCaching(!args.noCache);
     CLumvexDoc doc;
     OffscreenHost host(1, 1);
     CLumvexView view(host);

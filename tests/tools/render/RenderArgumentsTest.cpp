@@ -27,7 +27,7 @@ TEST(RenderArguments, EveryOption)
     std::string error;
     const auto args = ParseRenderArguments({"-C", "work", "--screen", "tabs", "--option-menu", "--thumbnails",
                                             "--events", "-", "--out", "a.png", "--state", "--lookups", "--size",
-                                            "640x480"},
+                                            "640x480", "--no-cache"},
                                            error);
     ASSERT_TRUE(args) << error;
     EXPECT_EQ(args->workDir, "work");
@@ -41,12 +41,14 @@ TEST(RenderArguments, EveryOption)
     ASSERT_TRUE(args->size);
     EXPECT_EQ(args->size->width, 640);
     EXPECT_EQ(args->size->height, 480);
+    EXPECT_TRUE(args->noCache);
 
     const auto none = ParseRenderArguments({}, error);
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->screen);
     EXPECT_FALSE(none->size);
     EXPECT_TRUE(none->outFile.empty());
+    EXPECT_FALSE(none->noCache);
 }
 
 TEST(RenderArguments, BadArgumentsAreNamed)
