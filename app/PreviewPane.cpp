@@ -3,6 +3,7 @@
 #include "LumvexView.h"
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
+#include "ThemeWatcher.h"
 
 #include <QPrinter>
 #include <QTimer>
@@ -10,8 +11,18 @@
 CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
 {
     m_pView = std::make_unique<CLumvexView>(*m_pCanvas);
+    // The theme's ini files stay those of the ini folder current at start.
+    m_pWatcher = new ThemeWatcher(
+        [this] {
+            const std::string& ini = m_pView->m_strCommonIni;
+            return std::vector<std::string>{m_pView->m_strIconPath, "default_icons\\", m_pView->m_strIniPath,
+                                            ini.substr(0, ini.find_last_of("\\/") + 1), "cfg\\"};
+        },
+        [this] { Invalidate(true); }, this);
+    connect(this, &CPreviewPane::Painted, m_pWatcher, &ThemeWatcher::Rearm);
     m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
         m_pView->OnDraw(paintSurface);
+        emit Painted();
         // Longer path labels may need a larger pane; it is resized after the paint.
         QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
     });

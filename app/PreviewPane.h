@@ -8,6 +8,7 @@
 
 class CLumvexView;
 class PaneCanvas;
+class ThemeWatcher;
 class QPrinter;
 struct PaneInput;
 
@@ -33,10 +34,17 @@ public:
     // Prints what the pane shows.
     bool Print(QPrinter& printer);
 
+    ThemeWatcher& Watcher() { return *m_pWatcher; }
+
+signals:
+    // After every paint of the view.
+    void Painted();
+
 private:
     void ForwardToView(const PaneInput& input);
     void FitToPhone();
 
     PaneCanvas* m_pCanvas;
     std::unique_ptr<CLumvexView> m_pView;
+    ThemeWatcher* m_pWatcher;
 };
