@@ -33,3 +33,13 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
+
+// An existing working folder, entered for the benchmark's life.
+class EnteredFolder {
+public:
+    explicit EnteredFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~EnteredFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};

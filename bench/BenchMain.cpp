@@ -1,3 +1,5 @@
+#include "PaintRatioReporter.h"
+
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -9,7 +11,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    PaintRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
