@@ -43,6 +43,10 @@ public:
         // The copy shares the decoded pixels.
         Do([image, target](Surface& s) { s.DrawPicture(image, target); });
     }
+    void ClipTo(const std::optional<Rect>& clip) override
+    {
+        Do([=](Surface& s) { s.ClipTo(clip); });
+    }
 
 private:
     void Do(std::function<void(Surface&)> op)
