@@ -17,7 +17,8 @@ std::unordered_set<std::string> g_usedFiles;
 
 FileCacheBase* const* Caches()
 {
-    static FileCacheBase* const caches[] = {&PictureStore(), &ProfileStore(), &ListingStore(), nullptr};
+    static FileCacheBase* const caches[] = {&PictureStore(), &AbsentPictureStore(), &ProfileStore(), &ListingStore(),
+                                                nullptr};
     return caches;
 }
 
@@ -34,7 +35,7 @@ bool FileCachingOn() { return g_bCaching; }
 
 void ForgetCachedFiles(const std::string& path)
 {
-    const std::string key = CacheKeyOf(WithForwardSlashes(path));
+    const std::string key = AbsolutePathOf(WithForwardSlashes(path));
     for (FileCacheBase* const* cache = Caches(); *cache; ++cache)
         (*cache)->ForgetAtOrUnder(key);
 }
@@ -49,7 +50,8 @@ CacheFootprint MeasureCaches()
 {
     CacheFootprint footprint;
     footprint.pictures = PictureStore().Count();
-    footprint.pictureBytes = PictureStore().Bytes();
+    footprint.pictureBytes = PictureStore().Bytes() + AbsentPictureStore().Bytes();
+    footprint.absentPictures = AbsentPictureStore().Count();
     footprint.profiles = ProfileStore().Count();
     footprint.profileBytes = ProfileStore().Bytes();
     footprint.listings = ListingStore().Count();

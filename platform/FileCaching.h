@@ -16,6 +16,7 @@ void ForgetAllCachedFiles();
 struct CacheFootprint {
     std::size_t pictures = 0;
     std::size_t pictureBytes = 0;
+    std::size_t absentPictures = 0;  // names known not to be there
     std::size_t profiles = 0;
     std::size_t profileBytes = 0;
     std::size_t listings = 0;

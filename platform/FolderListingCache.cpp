@@ -55,11 +55,12 @@ std::shared_ptr<const FolderNames> ListFolder(const std::string& folder)
     const std::optional<FileIdentity> identity = IdentifyFile(path);
     if (!identity || !identity->isFolder)
         return std::make_shared<const FolderNames>();
-    const std::string key = CacheKeyOf(path);
     auto& store = ListingStore();
-    if (const auto* kept = store.Find(key, *identity))
+    if (const auto* kept = store.Find(path, *identity))
         return *kept;
     auto names = ReadFolder(path);
-    store.Store(key, *identity, names, key.size() + BytesOf(*names));
+    std::string absolute = AbsolutePathOf(path);
+    const std::size_t bytes = path.size() + absolute.size() + BytesOf(*names);
+    store.Store(path, std::move(absolute), *identity, names, bytes);
     return names;
 }

@@ -12,16 +12,17 @@
 class FileCacheBase {
 public:
     virtual ~FileCacheBase() = default;
-    // Drops the entry for `key` and, for a folder, every entry under it.
-    virtual void ForgetAtOrUnder(const std::string& key) = 0;
+    // Drops the entry for an absolute path and, for a folder, every entry under it.
+    virtual void ForgetAtOrUnder(const std::string& absolute) = 0;
     virtual void Clear() = 0;
     virtual std::size_t Bytes() const = 0;
     virtual std::size_t Count() const = 0;
 };
 
-// Values keyed by a file's absolute path, each valid only while the file keeps
-// the identity it had when the value was made. Least recently used out first
-// once the byte budget is passed.
+// Values keyed by a file's path as opened, each valid only while the file keeps
+// the identity it had when the value was made; as the inode is part of it, a
+// relative key met again from another working folder is not taken for the
+// same file. Least recently used out first once the byte budget is passed.
 template <typename Value>
 class IdentityCache final : public FileCacheBase {
 public:
@@ -41,7 +42,9 @@ public:
         return &it->second.value;
     }
 
-    void Store(const std::string& key, const FileIdentity& identity, Value value, std::size_t bytes)
+    // `absolute`: the file's absolute path, by which it is forgotten.
+    void Store(const std::string& key, std::string absolute, const FileIdentity& identity, Value value,
+               std::size_t bytes)
     {
         if (const auto it = m_entries.find(key); it != m_entries.end())
             Erase(it);
@@ -49,7 +52,7 @@ public:
         if (bytes > m_budget)
             return;
         m_recent.push_front(key);
-        m_entries.emplace(key, Entry{identity, std::move(value), bytes, m_recent.begin()});
+        m_entries.emplace(key, Entry{std::move(absolute), identity, std::move(value), bytes, m_recent.begin()});
         m_bytes += bytes;
         while (m_bytes > m_budget)
             Erase(m_entries.find(m_recent.back()));
@@ -63,12 +66,13 @@ public:
     }
     std::size_t Budget() const { return m_budget; }
 
-    void ForgetAtOrUnder(const std::string& key) override
+    void ForgetAtOrUnder(const std::string& absolute) override
     {
+        const std::string& key = absolute;
         if (key.empty())
             return;
         for (auto it = m_entries.begin(); it != m_entries.end();) {
-            const std::string& stored = it->first;
+            const std::string& stored = it->second.absolute;
             const bool under = stored.size() > key.size() && stored.compare(0, key.size(), key) == 0 &&
                                (key.back() == '/' || stored[key.size()] == '/');
             it = stored == key || under ? Erase(it) : std::next(it);
@@ -87,6 +91,7 @@ public:
 
 private:
     struct Entry {
+        std::string absolute;
         FileIdentity identity;
         Value value;
         std::size_t bytes = 0;

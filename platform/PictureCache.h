@@ -15,3 +15,5 @@ using PictureDecoder = std::shared_ptr<const QImage> (*)(const std::string& path
 std::shared_ptr<const QImage> LoadCachedPicture(const std::string& programPath, PictureDecoder decode);
 
 IdentityCache<std::shared_ptr<const QImage>>& PictureStore();
+// The picture paths known to be absent.
+FileCacheBase& AbsentPictureStore();

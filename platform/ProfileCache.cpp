@@ -36,18 +36,21 @@ std::shared_ptr<const IniText> ReadCachedProfile(const std::string& programPath,
 {
     if (!FileCachingOn()) {
         if (UsedFileNotingOn() && IsRegularFile(programPath))
-            NoteUsedFile(CacheKeyOf(ResolvePath(programPath)));
+            NoteUsedFile(AbsolutePathOf(ResolvePath(programPath)));
         return Read(programPath, read);
     }
     const std::optional<ProgramFile> file = FindProgramFile(programPath);
     if (!file)
         return EmptyProfile();
-    NoteUsedFile(file->key);
+    if (UsedFileNotingOn())
+        NoteUsedFile(AbsolutePathOf(file->resolved));
     auto& store = ProfileStore();
-    if (const auto* kept = store.Find(file->key, file->identity))
+    if (const auto* kept = store.Find(file->resolved, file->identity))
         return *kept;
     auto profile = Read(file->resolved, read);
+    std::string absolute = AbsolutePathOf(file->resolved);
     // The parsed lines take about twice the file's bytes.
-    store.Store(file->key, file->identity, profile, file->key.size() + 2 * std::size_t(file->identity.size));
+    const std::size_t bytes = file->resolved.size() + absolute.size() + 2 * std::size_t(file->identity.size);
+    store.Store(file->resolved, std::move(absolute), file->identity, profile, bytes);
     return profile;
 }

@@ -19,11 +19,10 @@ std::optional<ProgramFile> FindProgramFile(const std::string& programPath)
     }
     if (!identity || identity->isFolder)
         return std::nullopt;
-    std::string key = CacheKeyOf(resolved);
-    return ProgramFile{std::move(resolved), std::move(key), *identity};
+    return ProgramFile{std::move(resolved), *identity};
 }
 
-std::string CacheKeyOf(const std::string& resolvedPath)
+std::string AbsolutePathOf(const std::string& resolvedPath)
 {
     std::filesystem::path path(resolvedPath.empty() ? std::string(".") : resolvedPath);
     if (!path.is_absolute())
@@ -35,6 +34,12 @@ std::string CacheKeyOf(const std::string& resolvedPath)
     if (key.size() > 1 && key.back() == '/')
         key.pop_back();
     return key;
+}
+
+std::string FolderAsWritten(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
 std::string WithForwardSlashes(const std::string& programPath)

@@ -8,7 +8,6 @@
 // A file named by a program path, as the file layer would open it.
 struct ProgramFile {
     std::string resolved;  // the path to open on this system
-    std::string key;       // absolute, for the caches
     FileIdentity identity;
 };
 
@@ -16,9 +15,11 @@ struct ProgramFile {
 // variant; nothing for an absent file or a folder.
 std::optional<ProgramFile> FindProgramFile(const std::string& programPath);
 
-// A resolved path as a cache key: absolute, so an entry made in one working
-// folder is never taken for a file of the same name in another.
-std::string CacheKeyOf(const std::string& resolvedPath);
+// A resolved path made absolute, as the watcher names files.
+std::string AbsolutePathOf(const std::string& resolvedPath);
+
+// The folder part of a path with '/' separators, as written ("." for none).
+std::string FolderAsWritten(const std::string& path);
 
 // A program path with '/' for every separator.
 std::string WithForwardSlashes(const std::string& programPath);

@@ -110,12 +110,61 @@ TEST_F(FileCache, AMissingFileIsNotRememberedAndLoadsOnceItAppears)
     EXPECT_TRUE(image.Load("icons\\late.png"));
 }
 
+// A name looked up and not found costs two stats the next time, until its folder changes.
+TEST_F(FileCache, AnAbsentNameIsRememberedUntilItsFolderChanges)
+{
+    struct Case {
+        const char* name;
+        const char* lookedUp;
+        const char* appears;  // the file written after the misses
+        bool remembered;      // only a folder that is there can vouch for an absence
+    };
+    const Case cases[] = {
+        {"the name itself", "icons\\late.png", "icons/late.png", true},
+        {"a letter-case variant", "icons\\late.png", "icons/LATE.png", true},
+        {"in a folder made later", "later\\late.png", "later/late.png", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ForgetAllCachedFiles();
+        WriteFile("icons/other.png", "");
+        Image image;
+        EXPECT_FALSE(image.Load(test.lookedUp));
+        const FileCallCount again = CallsOf([&] { EXPECT_FALSE(image.Load(test.lookedUp)); });
+        EXPECT_EQ(MeasureCaches().absentPictures, test.remembered ? 1u : 0u);
+        EXPECT_EQ(again.opens, 0u);
+        if (test.remembered) {
+            EXPECT_EQ(again.stats, 2u);
+        }
+        WritePicture(test.appears, 3, 3, Qt::blue);
+        EXPECT_TRUE(image.Load(test.lookedUp));
+        std::remove(test.appears);
+    }
+}
+
+// The same relative name in another working folder is another file.
+TEST_F(FileCache, ARelativeNameFromAnotherWorkingFolderIsReadThere)
+{
+    WritePicture("icons/a.png", 4, 3, Qt::red, "BMP");
+    Image image;
+    ASSERT_TRUE(image.Load("icons\\a.png"));
+    ASSERT_EQ(ColourOf(image), QColor(Qt::red).rgba());
+    {
+        ScopedWorkDir other;
+        WritePicture("icons/a.png", 4, 3, Qt::blue, "BMP");
+        ASSERT_TRUE(image.Load("icons\\a.png"));
+        EXPECT_EQ(ColourOf(image), QColor(Qt::blue).rgba());
+    }
+    ASSERT_TRUE(image.Load("icons\\a.png"));
+    EXPECT_EQ(ColourOf(image), QColor(Qt::red).rgba());
+}
+
 TEST_F(FileCache, TheLeastRecentlyUsedPictureGoesFirstOnceTheBudgetIsPassed)
 {
-    // 10 x 10 pixels of four bytes, beside a short key: room for two.
+    // 10 x 10 pixels of four bytes, beside their paths: room for two.
     for (const char* name : {"a", "b", "c"})
         WritePicture(std::string("icons/") + name + ".png", 10, 10, Qt::red);
-    SetPictureCacheBudget(2 * 400 + 2 * (dir.Path().size() + 20));
+    SetPictureCacheBudget(2 * (400 + dir.Path().size() + 40));
     Image image;
     ASSERT_TRUE(image.Load("icons\\a.png"));
     ASSERT_TRUE(image.Load("icons\\b.png"));
