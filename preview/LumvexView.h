@@ -58,6 +58,14 @@ public:
 
     // The home screen: wallpaper and overlay, status bar, indicators, soft keys, option menu.
     void DrawIdleScreen(Surface& paintSurface);
+    // The FM radio player: header "收音机", picture area, controller band, five-way key, "FM 94.6".
+    void DrawFmRadioScreen();
+    // The music player with its fixed sample track "童话.mp3" and a meter fixed in the pane.
+    void DrawMusicPlayerScreen();
+    // The calculator's pictures only; pressed keys are drawn by the input handlers.
+    void DrawCalculatorScreen();
+    // The details screen with its four tabs; it closes the option menu whenever it is drawn.
+    void DrawTabsScreen();
 
     // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;
