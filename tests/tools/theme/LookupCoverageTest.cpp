@@ -90,9 +90,11 @@ TEST_F(LookupCoverage, EveryScreenLooksUpEveryIdTheTableShowsOnIt)
     std::map<int, std::set<std::string>> seen;
     for (const Lookup& lookup : lookups)
         seen[lookup.nScreen].insert(lookup.id);
+    // Screens whose renderers are part of the program; each must look up every id the table shows on it.
+    const std::set<int> drawn = {SCREEN_IDLE, SCREEN_FMRADIO, SCREEN_MUSICPLAYER, SCREEN_CALCULATOR, SCREEN_TABS};
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
         // Without its renderer a screen draws at most the option highlight.
-        if (seen[nScreen].size() <= 1)
+        if (!drawn.count(nScreen) && seen[nScreen].size() <= 1)
             continue;
         for (const PictureId& entry : ExpandedThemePictures()) {
             const Usage usage = entry.picture->usage;
@@ -139,8 +141,7 @@ TEST_F(LookupCoverage, TheCalculatorKeysSitOnTheKeypadPicture)
         if (op.kind == DrawOp::Kind::Picture && op.picture == "icons\\calculator_keypad_unp.png")
             keypad = &op;
     }
-    if (!keypad)
-        GTEST_SKIP() << "the calculator screen is not drawn yet";
+    ASSERT_NE(keypad, nullptr) << "the calculator screen draws no keypad picture";
     for (const KeyZone& zone : view.m_aCalcKeys) {
         EXPECT_GE(zone.rect.left, keypad->rect.left) << zone.strImage;
         EXPECT_GE(zone.rect.top, keypad->rect.top) << zone.strImage;
