@@ -87,6 +87,8 @@ public:
     void DrawCalculatorScreen();
     // The details screen with its four tabs; it closes the option menu whenever it is drawn.
     void DrawTabsScreen();
+    // The tools popup "工具" over the bare frame and cfg\x.png, with its five rows.
+    void DrawPopupScreen();
 
     // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;

@@ -31,7 +31,7 @@ constexpr ScreenEntry kScreens[kScreenCount] = {
     {SCREEN_MUSICPLAYER, [](CLumvexView& view, Surface&) { view.DrawMusicPlayerScreen(); }},
     {SCREEN_MYMEDIA, DrawGeneric},
     {SCREEN_MESSAGES, DrawGeneric},
-    {SCREEN_POPUP, nullptr},
+    {SCREEN_POPUP, [](CLumvexView& view, Surface&) { view.DrawPopupScreen(); }},
     {SCREEN_FILEMANAGER, DrawGeneric},
     {SCREEN_MEMORYCARD, DrawGeneric},
     {SCREEN_PROFILES, DrawGeneric},

@@ -10,25 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
 // The paints of the program against the table: whatever a paint looks up must be in the table,
-// found in the sample, and marked as seen on that screen. These checks grow with the renderers:
-// a screen whose renderer is not part of the program yet looks nothing up.
+// found in the sample, and marked as seen on that screen; and every screen must look up every id
+// the table shows on it.
 
 namespace {
-
-// Screens whose renderers are part of the program: each must draw every id the table shows on it.
-constexpr int kDrawnScreens[] = {SCREEN_IDLE,     SCREEN_MAINMENU,    SCREEN_MULTIMEDIA, SCREEN_FMRADIO,
-                                 SCREEN_MUSICPLAYER, SCREEN_MYMEDIA, SCREEN_MESSAGES,   SCREEN_FILEMANAGER,
-                                 SCREEN_MEMORYCARD, SCREEN_PROFILES, SCREEN_CALCULATOR, SCREEN_TABS,
-                                 SCREEN_CONTACTS,   SCREEN_CREATEMESSAGE};
-
-bool IsDrawn(int nScreen) { return std::find(std::begin(kDrawnScreens), std::end(kDrawnScreens), nScreen) != std::end(kDrawnScreens); }
 
 struct Lookup {
     int nScreen;
@@ -103,9 +93,6 @@ TEST_F(LookupCoverage, EveryScreenLooksUpEveryIdTheTableShowsOnIt)
     for (const Lookup& lookup : lookups)
         seen[lookup.nScreen].insert(lookup.id);
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
-        // Without its renderer a screen draws at most the option highlight.
-        if (!IsDrawn(nScreen) && seen[nScreen].size() <= 1)
-            continue;
         for (const PictureId& entry : ExpandedThemePictures()) {
             const Usage usage = entry.picture->usage;
             if ((usage & On(nScreen)) && !(usage & kPressed)) {
