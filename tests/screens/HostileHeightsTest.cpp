@@ -18,6 +18,7 @@ TEST(HostileHeights, PlacementsWrapInsteadOfOverflowing)
     WritePicture("icons/calculator_fiveway_normal.png", 60, 60, Qt::blue);
     WritePicture("icons/navtab_tabarea_bg_std.png", 240, 30, Qt::blue);
     WritePicture("icons/gen_details_tab.png", 40, 24, Qt::blue);
+    WritePicture("icons/popup_bg_std.png", 240, 100, Qt::blue);
 
     // 122 + INT32_MAX wraps to -2147483527; 442 - INT32_MIN wraps to -2147483206.
     struct Case {
@@ -33,12 +34,14 @@ TEST(HostileHeights, PlacementsWrapInsteadOfOverflowing)
         {SCREEN_CALCULATOR, "calculator_fiveway_normal", {92, -2147483422, 152, -2147483362}},
         {SCREEN_TABS, "navtab_tabarea_bg_std", {72, -2147483527, 312, -2147483497}},
         {SCREEN_TABS, "gen_details_tab", {82, -2147483524, 122, -2147483500}},
+        {SCREEN_POPUP, "popup_bg_std", {72, -2147483527, 312, -2147483206}},
     };
     CLumvexDoc doc;
     RecordingHost host;
     CLumvexView view(host);
     view.m_nHeaderHeight = std::numeric_limits<int>::max();
     view.m_nLeftSoftKeyHeight = std::numeric_limits<int>::min();
+    view.m_nRightSoftKeyHeight = std::numeric_limits<int>::min();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         host.log.Clear();
@@ -52,6 +55,8 @@ TEST(HostileHeights, PlacementsWrapInsteadOfOverflowing)
         }
         EXPECT_EQ(rects, std::vector<Rect>{c.rect});
     }
+    // The popup's rows: 5 pixels under a header band of height 0.
+    EXPECT_EQ(view.m_aListRows[0].rect, (Rect{72, -2147483522, 312, -2147483486}));
 }
 
 } // namespace
