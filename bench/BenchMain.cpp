@@ -14,5 +14,5 @@ int main(int argc, char** argv)
     PaintRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.SawErrors() ? 1 : 0;
 }

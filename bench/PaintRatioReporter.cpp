@@ -29,6 +29,7 @@ void PaintRatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+        m_bErrors = m_bErrors || run.error_occurred;
         if (run.error_occurred || run.run_type != Run::RT_Iteration)
             continue;
         const std::string name = run.benchmark_name();

@@ -15,6 +15,8 @@ class PaintRatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
+    // A benchmark stopped with an error.
+    bool SawErrors() const { return m_bErrors; }
 
 private:
     struct ScreenFigures {
@@ -29,4 +31,5 @@ private:
     std::vector<std::string> m_order;
     std::map<std::string, ScreenFigures> m_screens;
     benchmark::UserCounters m_footprint;
+    bool m_bErrors = false;
 };

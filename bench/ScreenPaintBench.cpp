@@ -8,6 +8,8 @@
 #include "LumvexView.h"
 #include "OffscreenHost.h"
 
+#include <QFileInfo>
+
 #include <benchmark/benchmark.h>
 
 // Every screen of the sample theme, with and without its option menu, painted
@@ -72,8 +74,18 @@ void ReplayTheDrawList(benchmark::State& state, const ScreenPaint& paint)
     state.counters["operations"] = double(list.OperationCount());
 }
 
+bool SampleFolderIsThere(benchmark::State& state)
+{
+    if (QFileInfo(QStringLiteral(ORVANTA_SAMPLE_DIR "/cfg/2.png")).isFile())
+        return true;
+    state.SkipWithError("no sample folder in " ORVANTA_SAMPLE_DIR " (build the orvanta_sample target)");
+    return false;
+}
+
 void PaintScreen(benchmark::State& state, ScreenPaint paint)
 {
+    if (!SampleFolderIsThere(state))
+        return;
     EnteredFolder folder(ORVANTA_SAMPLE_DIR);
     SetFileCaching(paint.mode != PaintMode::Uncached);
     ForgetAllCachedFiles();
@@ -88,6 +100,8 @@ void PaintScreen(benchmark::State& state, ScreenPaint paint)
 // What the caches hold once every screen has been painted with and without its menu.
 void MeasureCachesOverAllScreens(benchmark::State& state)
 {
+    if (!SampleFolderIsThere(state))
+        return;
     EnteredFolder folder(ORVANTA_SAMPLE_DIR);
     CacheFootprint footprint;
     for (auto _ : state) {
