@@ -58,8 +58,8 @@ struct RenderTool : ::testing::Test {
         WritePicture("work/icons/softkey_lft_bg_std.png", 120, 36, QColor(200, 0, 0));
         WritePicture("work/icons/softkey_rgt_bg_std.png", 120, 36, QColor(200, 0, 0));
         WritePicture("work/icons/optmenu_bg_std.png", 10, 10, QColor(255, 255, 0));
-        WriteFile("events.txt", "# nothing happens yet\nmove 100 200\nclick 250 420\nkey up\nkeyup up\n"
-                                "wheel 120\nshot shot.png\n");
+        WriteFile("events.txt", "# the right soft key goes back, the wheel steps the signal\n"
+                                "move 100 200\nclick 250 420\nkey up\nkeyup up\nwheel 120\nshot shot.png\n");
     }
 
     QString At(const char* name) const { return folder + "/" + name; }
@@ -145,7 +145,9 @@ TEST_F(RenderTool, EventsAreReplayedFromAFileOrStandardInput)
     const RunResult fromFile = Render({"-C", At("work"), "--events", At("events.txt"), "--screen", "screen_calculator",
                                  "--state", "--out", At("last.png")});
     ASSERT_EQ(fromFile.status, 0) << fromFile.err;
-    EXPECT_NE(fromFile.out.find("\"m_nScreen\": 11"), std::string::npos);
+    EXPECT_NE(fromFile.out.find("\"m_nScreen\": 1,"), std::string::npos) << fromFile.out;
+    EXPECT_NE(fromFile.out.find("\"m_nSignalLevel\": 4,"), std::string::npos);
+    EXPECT_NE(fromFile.out.find("\"status\": \"X = 100 Y = 200\""), std::string::npos);
     EXPECT_TRUE(QFileInfo::exists(At("shot.png")));
     EXPECT_TRUE(QFileInfo::exists(At("last.png")));
 
