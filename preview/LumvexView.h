@@ -58,8 +58,29 @@ public:
     // The entry under the pointer, above the phone body picture.
     void DrawOptionHighlight();
 
+    // Theme frames of nine (or eight) pieces around a rectangle.
+    // The focused main-menu cell; its edges are as long as the theme's icon cell size.
+    void DrawImageContainerFrame(Rect rect);
+    // A list row's frame: style 0 the _h pieces, any other the _hs pieces.
+    void DrawSettingFrame(Rect rect, int nFrameStyle);
+    // A thumbnail cell with caption, backdrop and picture; style 1 the _h frame,
+    // 2 the _hs frame, any other no frame.
+    void DrawGridItemCell(Rect rect, std::string strImage, std::string strText, int nFrameStyle);
+
+    // One main-menu entry: the picture stretched over the cell, the caption under it.
+    void DrawMenuItem(Rect rect, std::string strImage, std::string strLabel);
+
     // The home screen: wallpaper and overlay, status bar, indicators, soft keys, option menu.
     void DrawIdleScreen(Surface& paintSurface);
+    // The main menu and the list screens on their common frame; any other value
+    // draws the frame alone.
+    void DrawGenericScreen(int nScreen);
+    // Fills the leading rows with the current screen's captions and icons and draws them.
+    void DrawListRows(KeyZone (&rows)[7], int nCount);
+    // The focused row drawn again over the list, framed and in the selected font.
+    void DrawFocusedListRow(KeyZone row, int nFrameStyle);
+    // The file manager's cells instead of its rows, laid out into m_aListRows.
+    void DrawThumbnailGrid();
 
     // Input, in pane pixels. Presses draw their pressed looks straight on the
     // window; the looks stay until the next requested repaint.
@@ -117,6 +138,10 @@ private:
     void DrawPressedBodyKey(const BodyKey& key);
     void DrawPressedCalcKey(int x, int y);
     void SelectByRelease(int x, int y);
+    // A row's icon and caption, with the radio mark `strMark` in front when given.
+    void DrawListRowContent(Surface& surface, const KeyZone& row, const char* strMark);
+    // The message editor's box of input keys.
+    void DrawMessageInputBox(Surface& surface);
 
     void LayOutCalculatorKeys(Image& scratch);
     void LayOutMainMenu(Image& scratch, int nCellSize);

@@ -28,7 +28,7 @@ public:
 
     void SetPaintHandler(PaintHandler handler) { m_pane.SetPaintHandler(std::move(handler)); }
 
-    std::unique_ptr<Surface> OpenWindowSurface() override { return m_pane.OpenWindowSurface(); }
+    std::unique_ptr<Surface> OpenWindowSurface() override { return WithWindowClip(m_pane.OpenWindowSurface()); }
     void InvalidateRect(const Rect& rect, bool bErase) override;
     void Invalidate(bool bErase) override;
     void SetStatusText(const std::string& text) override { m_pane.SetStatusText(text); }

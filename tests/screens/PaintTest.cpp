@@ -215,7 +215,7 @@ TEST_F(Paint, ScreensWithoutContentStillGetBodyHighlightAndPaths)
     WritePhoneBody(true);
     Start();
     // Values outside the table, and screens whose renderers are not part of the program yet.
-    for (const int screen : {-1, kScreenCount, 1000, int(SCREEN_MAINMENU), int(SCREEN_TABS)}) {
+    for (const int screen : {-1, kScreenCount, 1000, int(SCREEN_POPUP), int(SCREEN_TABS)}) {
         SCOPED_TRACE(screen);
         view->m_nScreen = screen;
         view->m_bOptionMenu = true;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +21,13 @@
 // a screen whose renderer is not part of the program yet looks nothing up.
 
 namespace {
+
+// Screens whose renderers are part of the program: each must draw every id the table shows on it.
+constexpr int kDrawnScreens[] = {SCREEN_IDLE,        SCREEN_MAINMENU,  SCREEN_MULTIMEDIA, SCREEN_MYMEDIA,
+                                 SCREEN_MESSAGES,    SCREEN_FILEMANAGER, SCREEN_MEMORYCARD, SCREEN_PROFILES,
+                                 SCREEN_CONTACTS,    SCREEN_CREATEMESSAGE};
+
+bool IsDrawn(int nScreen) { return std::find(std::begin(kDrawnScreens), std::end(kDrawnScreens), nScreen) != std::end(kDrawnScreens); }
 
 struct Lookup {
     int nScreen;
@@ -37,8 +46,10 @@ struct LookupCoverage : ::testing::Test {
     // or list, and every signal and battery level.
     void PaintEverything(CLumvexView& view)
     {
+        // The focus copies are empty until the pointer enters an entry; their empty id names no picture.
         view.SetLookupObserver([&](const std::string& id, const std::string& file) {
-            lookups.push_back({view.m_nScreen, id, file});
+            if (!id.empty())
+                lookups.push_back({view.m_nScreen, id, file});
         });
         const MenuItem focus = view.m_curMenuItem;
         const Rect rcFocus = view.m_rcFocus;
@@ -92,7 +103,7 @@ TEST_F(LookupCoverage, EveryScreenLooksUpEveryIdTheTableShowsOnIt)
         seen[lookup.nScreen].insert(lookup.id);
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
         // Without its renderer a screen draws at most the option highlight.
-        if (seen[nScreen].size() <= 1)
+        if (!IsDrawn(nScreen) && seen[nScreen].size() <= 1)
             continue;
         for (const PictureId& entry : ExpandedThemePictures()) {
             const Usage usage = entry.picture->usage;
