@@ -46,6 +46,7 @@ void CLumvexView::TrackMenuItems(int x, int y)
             m_curMenuItem = item;
         }
         m_rcFocus = item.rect;
+        DrawImageContainerFrame(m_rcFocus);
         return;
     }
 }

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kLabelTopInset = 7;
+// The _hs frames: a row's and a thumbnail cell's.
+constexpr int kPressedFrame = 1;
+constexpr int kPressedCellFrame = 2;
 
 struct LeftPressLabel {
     int nScreen;
@@ -103,6 +106,22 @@ void CLumvexView::DrawPressedCalcKey(int x, int y)
 void CLumvexView::DrawPressedScreenItem(int x, int y)
 {
     switch (ScreenItemsFor(m_nScreen).pressed) {
+    case PressedItem::FocusedIcon:
+        if (HitTest(x, y, m_curMenuItem.rect))
+            DrawMenuItem(m_curMenuItem.rect, m_curMenuItem.strAniImage, m_curMenuItem.strLabel);
+        break;
+    case PressedItem::FocusedRow:
+        if (HitTest(x, y, m_curListRow.rect))
+            DrawFocusedListRow(m_curListRow, kPressedFrame);
+        break;
+    case PressedItem::FocusedRowOrCell:
+        if (!HitTest(x, y, m_curListRow.rect))
+            break;
+        if (m_bThumbnailView)
+            DrawGridItemCell(m_curListRow.rect, m_curListRow.strImage, m_curListRow.strText, kPressedCellFrame);
+        else
+            DrawFocusedListRow(m_curListRow, kPressedFrame);
+        break;
     case PressedItem::CalcKey: DrawPressedCalcKey(x, y); break;
     case PressedItem::None: break;
     }

@@ -164,6 +164,45 @@ TEST_F(ClickHandling, PressesAskForNoRepaint)
     EXPECT_TRUE(host.invalidated.empty());
 }
 
+TEST_F(ClickHandling, TheHighlightedRowOrCellIsPressed)
+{
+    struct Case {
+        int screen;
+        bool bThumbnails;
+        const char* background;  // nullptr: no pressed look
+    };
+    const Case cases[] = {
+        {SCREEN_MULTIMEDIA, false, "icons\\setting_bg_hs.png"},
+        {SCREEN_MYMEDIA, true, "icons\\setting_bg_hs.png"},
+        {SCREEN_MESSAGES, false, "icons\\setting_bg_hs.png"},
+        {SCREEN_POPUP, false, "icons\\setting_bg_hs.png"},
+        {SCREEN_FILEMANAGER, false, "icons\\setting_bg_hs.png"},
+        {SCREEN_FILEMANAGER, true, "icons\\griditem_bg_hs.png"},
+        {SCREEN_MEMORYCARD, true, "icons\\griditem_bg_hs.png"},
+        {SCREEN_PROFILES, false, nullptr},
+        {SCREEN_CONTACTS, false, nullptr},
+        {SCREEN_IDLE, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        CLumvexView view(host);
+        view.m_nScreen = c.screen;
+        view.m_bThumbnailView = c.bThumbnails;
+        view.m_curListRow = KeyZone{"行", Rect{72, 200, 147, 291}, "fm_image_small"};
+        host.log.Clear();
+        view.OnLButtonDown(147, 250);  // on the edge: outside
+        EXPECT_TRUE(host.log.ops.empty()) << c.screen;
+        view.OnLButtonDown(146, 250);
+        if (c.background) {
+            const auto pictures = host.log.OfKind(DrawOp::Kind::Picture);
+            ASSERT_FALSE(pictures.empty()) << c.screen;
+            EXPECT_EQ(pictures[0].picture, c.background) << c.screen;
+            EXPECT_EQ(pictures[0].rect, view.m_curListRow.rect);
+        } else {
+            EXPECT_TRUE(host.log.ops.empty()) << c.screen;
+        }
+    }
+}
+
 TEST_F(ClickHandling, ABodyKeyWithoutItsPictureStillActs)
 {
     QFile::remove("cfg/music_button_down.bmp");

@@ -48,6 +48,13 @@ void WriteInputFixture()
     WritePicture("icons/softkey_rgt_bg_sel.png", 120, 36, kSoftKeyPressed);
     WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::white);
 
+    WritePicture("icons/ctact_std.png", 49, 49, kIcon);
+    WritePicture("icons/ctact_ani.png", 49, 49, kIconPressed);
+    WritePicture("icons/setting_bg_h.png", 10, 10, kRowFocus);
+    WritePicture("icons/setting_bg_hs.png", 10, 10, kRowPressed);
+    WritePicture("icons/griditem_bg_hs.png", 10, 10, kRowPressed);
+    WritePicture("icons/mm_imgcontain01_top_h.png", 10, 3, kHighlight);
+
     WritePicture("icons/calculator_keypad_c_p.png", 40, 20, kCalcKeyPressed);
     WritePicture("icons/calculator_keypad_5_p.png", 40, 20, kCalcKeyPressed);
     for (const char* id : {"fiveway_up_sel", "fiveway_down_sel", "fiveway_left_sel", "fiveway_right_sel",

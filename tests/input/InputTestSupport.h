@@ -56,14 +56,19 @@ inline const QColor kChangeViewPressed(0, 255, 255);
 inline const QColor kCalcKeyPressed(255, 128, 0);
 inline const QColor kHighlight(255, 255, 0);
 inline const QColor kSymbol(128, 0, 255);
+inline const QColor kIcon(0, 100, 0);
+inline const QColor kIconPressed(100, 0, 100);
+inline const QColor kRowFocus(0, 0, 100);
+inline const QColor kRowPressed(100, 100, 0);
 } // namespace fixture
 
 Colour ColourOf(const QColor& colour);
 
 // A working folder with solid pictures for everything the input lights up:
 // a phone body with the display cut out, plain and pressed soft keys, the two
-// body keys pressed, a calculator keypad of 40 x 20 keys, the five-way and
-// calculator highlights.
+// body keys pressed, the contacts icon plain and pressed, the resting and
+// pressed row backgrounds, a calculator keypad of 40 x 20 keys, the five-way
+// and calculator highlights.
 void WriteInputFixture();
 
 // The phone started as orvanta-render starts it, then driven by event lines.

@@ -1,4 +1,5 @@
 #include "InputTestSupport.h"
+#include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,34 @@ TEST_F(PointerTracking, TheIconFocusMovesWithOneRepaintOfTheOldCell)
     EXPECT_EQ(view.m_curMenuItem.strLabel, "计算器");
 }
 
+TEST(PointerTrackingFrame, EveryMoveOverAnIconDrawsItsFrame)
+{
+    ScopedWorkDir dir;
+    WriteInputFixture();
+    RecordingHost host;
+    CLumvexView view(host);
+    view.m_nScreen = SCREEN_MAINMENU;
+    struct Case {
+        int x;
+        int y;
+        std::vector<Rect> tops;  // the frame's top edge, 49 long from the cell's corner
+    };
+    const Case cases[] = {
+        {190, 260, {{168, 240, 217, 243}}},
+        {191, 261, {{168, 240, 217, 243}}},
+        {110, 185, {{89, 165, 138, 168}}},
+        {150, 185, {}},  // between icons
+    };
+    for (const Case& c : cases) {
+        host.log.Clear();
+        view.OnMouseMove(c.x, c.y);
+        std::vector<Rect> tops;
+        for (const DrawOp& op : host.log.OfKind(DrawOp::Kind::Picture))
+            tops.push_back(op.rect);
+        EXPECT_EQ(tops, c.tops) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(PointerTracking, AnOpenMenuHighlightsTheEntryUnderThePointer)
 {
     WriteInputFixture();
@@ -156,6 +185,19 @@ TEST_F(PointerTracking, TheFirstHoverIsPainted)
     list.OnMouseMove(100, 210);
     EXPECT_TRUE(pane.PaintPending());
     EXPECT_EQ(nPaints, 1);
+}
+
+TEST(PointerTrackingPaint, TheFirstHoverOverALaidOutListIsPainted)
+{
+    ScopedWorkDir dir;
+    WriteInputFixture();
+    ReplayPhone phone;
+    phone.Start(SCREEN_CONTACTS);
+    ASSERT_EQ(phone.View().m_aListRows[0].rect, (Rect{72, 159, 312, 226}));
+    ASSERT_NE(phone.Host().PixelAt(305, 200), ColourOf(fixture::kRowFocus));
+    ASSERT_TRUE(phone.Play("move 100 200"));
+    EXPECT_EQ(phone.Host().nPaints, 1);
+    EXPECT_EQ(phone.Host().PixelAt(305, 200), ColourOf(fixture::kRowFocus));
 }
 
 TEST_F(PointerTracking, ThumbnailsAreHoveredAfterTheViewSwitches)

@@ -117,6 +117,36 @@ TEST_F(PressedLook, ACalculatorKeyShowsItsPressedPicture)
     EXPECT_EQ(phone->Host().requests.back(), (CountingHost::Request{kDisplay, false}));
 }
 
+TEST_F(PressedLook, TheFocusedIconIsPressedWithItsAnimationPicture)
+{
+    phone->Start(SCREEN_MAINMENU);
+    ASSERT_EQ(At(175, 270), ColourOf(kIcon));
+    // Only the focused icon answers a press.
+    ASSERT_TRUE(phone->Play("down 110 260"));
+    EXPECT_EQ(At(175, 270), ColourOf(kIcon));
+    ASSERT_TRUE(phone->Play("up 110 260\ndown 190 260"));
+    EXPECT_EQ(At(175, 270), ColourOf(kIconPressed));
+    EXPECT_EQ(phone->Host().nPaints, 0);
+    ASSERT_TRUE(phone->Play("wheel 1"));
+    EXPECT_EQ(At(175, 270), ColourOf(kIcon));
+}
+
+TEST_F(PressedLook, TheHighlightedRowIsPressedWithItsSelectedFrame)
+{
+    // The multimedia list's first row is (72, 159, 312, 200).
+    phone->Start(SCREEN_MULTIMEDIA);
+    ASSERT_TRUE(phone->Play("move 300 190"));
+    ASSERT_EQ(phone->View().m_curListRow.rect, (Rect{72, 159, 312, 200}));
+    EXPECT_EQ(At(305, 195), ColourOf(kRowFocus));
+    ASSERT_TRUE(phone->Play("down 300 190"));
+    EXPECT_EQ(At(305, 195), ColourOf(kRowPressed));
+    // Released on the row: nothing to open there, so the look stays until a repaint.
+    ASSERT_TRUE(phone->Play("up 300 190"));
+    EXPECT_EQ(At(305, 195), ColourOf(kRowPressed));
+    ASSERT_TRUE(phone->Play("wheel -1"));
+    EXPECT_EQ(At(305, 195), ColourOf(kRowFocus));
+}
+
 // The soft keys' pressed pictures and labels, as logged.
 struct PressedSoftKey : ::testing::Test {
     ScopedWorkDir dir;

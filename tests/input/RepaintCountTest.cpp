@@ -44,4 +44,19 @@ TEST(RepaintCount, ASweepAcrossTheMainMenuPaintsOncePerFocusChange)
     EXPECT_EQ(phone.View().m_curMenuItem.strLabel, "计算器");
 }
 
+TEST(RepaintCount, ASweepDownAListPaintsOncePerRow)
+{
+    ScopedWorkDir dir;
+    WriteInputFixture();
+    ReplayPhone phone;
+    phone.Start(SCREEN_MULTIMEDIA);
+    std::string down;
+    for (int y = 130; y <= 430; ++y)
+        down += "move 200 " + std::to_string(y) + "\n";
+    // Six rows: the first hover counts too.
+    ASSERT_TRUE(phone.Play(down));
+    EXPECT_EQ(phone.Host().nPaints, 6);
+    EXPECT_EQ(phone.View().m_curListRow.strText, phone.View().m_aListRows[5].strText);
+}
+
 } // namespace

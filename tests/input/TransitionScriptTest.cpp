@@ -61,6 +61,7 @@ const Script kScripts[] = {
     // The option menu's two active entries, and the others.
     {"create message from the idle menu", SCREEN_IDLE, true, false, "click 100 346", SCREEN_CREATEMESSAGE, false},
     {"another idle entry does nothing", SCREEN_IDLE, true, false, "click 100 394", SCREEN_IDLE, true},
+    {"view memory from the main menu", SCREEN_MAINMENU, true, false, "click 100 394", SCREEN_TABS, std::nullopt},
     {"another main-menu entry does nothing", SCREEN_MAINMENU, true, false, "click 100 346", SCREEN_MAINMENU, true},
     {"entry 1 does nothing on the main menu", SCREEN_MAINMENU, true, false, "click 100 370", SCREEN_MAINMENU, true},
     {"the right key closes the menu and stays", SCREEN_IDLE, true, false, "click 250 420", SCREEN_IDLE, false},
@@ -97,6 +98,15 @@ const Script kScripts[] = {
      SCREEN_MAINMENU},
     {"the icons do not follow under an open menu", SCREEN_MAINMENU, true, false, "move 270 185", SCREEN_MAINMENU,
      true},
+
+    // First rows that open the next list: the file manager's "内存卡" is (72, 159, 312, 200).
+    {"the memory card from the file manager", SCREEN_FILEMANAGER, false, false, "click 100 180", SCREEN_MEMORYCARD},
+    {"the memory card from the first thumbnail", SCREEN_FILEMANAGER, false, true, "click 100 200", SCREEN_MEMORYCARD,
+     false, true},
+    {"the first row's edge", SCREEN_FILEMANAGER, false, false, "click 100 200", SCREEN_FILEMANAGER},
+    {"the memory card's first row opens nothing", SCREEN_MEMORYCARD, false, false, "click 100 180",
+     SCREEN_MEMORYCARD},
+    {"a contact opens nothing", SCREEN_CONTACTS, false, false, "move 100 180\nclick 100 180", SCREEN_CONTACTS},
 
     // The change-view key.
     {"change view in the file manager", SCREEN_FILEMANAGER, false, false, "click 278 730", SCREEN_FILEMANAGER, false,
