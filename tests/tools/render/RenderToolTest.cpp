@@ -1,3 +1,4 @@
+#include "ScreenId.h"
 #include "TestSupport.h"
 
 #include <QFileInfo>
@@ -156,6 +157,40 @@ TEST_F(RenderTool, EventsAreReplayedFromAFileOrStandardInput)
     ASSERT_EQ(fromInput.status, 0) << fromInput.err;
     EXPECT_TRUE(QFileInfo::exists(At("piped.png")));
     EXPECT_NE(fromInput.out.find("\"m_bThumbnailView\": true"), std::string::npos);
+}
+
+TEST_F(RenderTool, EventLinesDriveThePhoneAsTheDesktopDoes)
+{
+    struct Case {
+        QStringList start;
+        const char* events;
+        int screen;
+        bool bOptionMenu;
+        bool bThumbnails;
+        int signal;
+        int battery;
+        const char* status;
+    };
+    const Case cases[] = {
+        {{}, "click 250 420\nmove 190 260\nclick 190 260\n", SCREEN_CONTACTS, false, false, 3, 3, "X = 190 Y = 260"},
+        {{"--option-menu"}, "move 100 346\nclick 100 346\n", SCREEN_CREATEMESSAGE, false, false, 3, 3,
+         "X = 100 Y = 346"},
+        {{"--screen", "FILEMANAGER"}, "click 278 730\nclick 100 420\n", SCREEN_FILEMANAGER, true, true, 3, 3, ""},
+        {{"--screen", "5"}, "dblclick 110 570\nup 110 570\nwheel 120\nwheel -1\nkey up\nkeyup up\n",
+         SCREEN_MUSICPLAYER, false, false, 4, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.events);
+        const RunResult run = Render(QStringList{"-C", At("work"), "--events", "-", "--state"} + c.start, c.events);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QJsonObject state = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+        EXPECT_EQ(state["m_nScreen"].toInt(), c.screen);
+        EXPECT_EQ(state["m_bOptionMenu"].toBool(), c.bOptionMenu);
+        EXPECT_EQ(state["m_bThumbnailView"].toBool(), c.bThumbnails);
+        EXPECT_EQ(state["m_nSignalLevel"].toInt(), c.signal);
+        EXPECT_EQ(state["m_nBatteryLevel"].toInt(), c.battery);
+        EXPECT_EQ(state["status"].toString(), QString::fromUtf8(c.status));
+    }
 }
 
 TEST_F(RenderTool, RunsHeadlessWithoutAPlatformGiven)
