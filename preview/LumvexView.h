@@ -81,6 +81,16 @@ public:
     void DrawFocusedListRow(KeyZone row, int nFrameStyle);
     // The file manager's cells instead of its rows, laid out into m_aListRows.
     void DrawThumbnailGrid();
+    // The FM radio player: header "收音机", picture area, controller band, five-way key, "FM 94.6".
+    void DrawFmRadioScreen();
+    // The music player with its fixed sample track "童话.mp3" and a meter fixed in the pane.
+    void DrawMusicPlayerScreen();
+    // The calculator's pictures only; pressed keys are drawn by the input handlers.
+    void DrawCalculatorScreen();
+    // The details screen with its four tabs; it closes the option menu whenever it is drawn.
+    void DrawTabsScreen();
+    // The tools popup "工具" over the bare frame and cfg\x.png, with its five rows.
+    void DrawPopupScreen();
 
     // Input, in pane pixels. Presses draw their pressed looks straight on the
     // window; the looks stay until the next requested repaint.

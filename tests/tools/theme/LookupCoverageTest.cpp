@@ -10,24 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
 // The paints of the program against the table: whatever a paint looks up must be in the table,
-// found in the sample, and marked as seen on that screen. These checks grow with the renderers:
-// a screen whose renderer is not part of the program yet looks nothing up.
+// found in the sample, and marked as seen on that screen; and every screen must look up every id
+// the table shows on it.
 
 namespace {
-
-// Screens whose renderers are part of the program: each must draw every id the table shows on it.
-constexpr int kDrawnScreens[] = {SCREEN_IDLE,        SCREEN_MAINMENU,  SCREEN_MULTIMEDIA, SCREEN_MYMEDIA,
-                                 SCREEN_MESSAGES,    SCREEN_FILEMANAGER, SCREEN_MEMORYCARD, SCREEN_PROFILES,
-                                 SCREEN_CONTACTS,    SCREEN_CREATEMESSAGE};
-
-bool IsDrawn(int nScreen) { return std::find(std::begin(kDrawnScreens), std::end(kDrawnScreens), nScreen) != std::end(kDrawnScreens); }
 
 struct Lookup {
     int nScreen;
@@ -102,9 +93,6 @@ TEST_F(LookupCoverage, EveryScreenLooksUpEveryIdTheTableShowsOnIt)
     for (const Lookup& lookup : lookups)
         seen[lookup.nScreen].insert(lookup.id);
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
-        // Without its renderer a screen draws at most the option highlight.
-        if (!IsDrawn(nScreen) && seen[nScreen].size() <= 1)
-            continue;
         for (const PictureId& entry : ExpandedThemePictures()) {
             const Usage usage = entry.picture->usage;
             if ((usage & On(nScreen)) && !(usage & kPressed)) {
@@ -150,8 +138,7 @@ TEST_F(LookupCoverage, TheCalculatorKeysSitOnTheKeypadPicture)
         if (op.kind == DrawOp::Kind::Picture && op.picture == "icons\\calculator_keypad_unp.png")
             keypad = &op;
     }
-    if (!keypad)
-        GTEST_SKIP() << "the calculator screen is not drawn yet";
+    ASSERT_NE(keypad, nullptr) << "the calculator screen draws no keypad picture";
     for (const KeyZone& zone : view.m_aCalcKeys) {
         EXPECT_GE(zone.rect.left, keypad->rect.left) << zone.strImage;
         EXPECT_GE(zone.rect.top, keypad->rect.top) << zone.strImage;
