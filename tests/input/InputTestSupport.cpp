@@ -55,6 +55,9 @@ void WriteInputFixture()
     WritePicture("icons/griditem_bg_hs.png", 10, 10, kRowPressed);
     WritePicture("icons/mm_imgcontain01_top_h.png", 10, 3, kHighlight);
 
+    WritePicture("icons/fdbsl01_bg.png", 240, 320, kScreen);
+    WritePicture("icons/fiveway_std.png", 20, 16, kScreen);
+
     WritePicture("icons/calculator_keypad_c_p.png", 40, 20, kCalcKeyPressed);
     WritePicture("icons/calculator_keypad_5_p.png", 40, 20, kCalcKeyPressed);
     for (const char* id : {"fiveway_up_sel", "fiveway_down_sel", "fiveway_left_sel", "fiveway_right_sel",

@@ -56,6 +56,7 @@ inline const QColor kChangeViewPressed(0, 255, 255);
 inline const QColor kCalcKeyPressed(255, 128, 0);
 inline const QColor kHighlight(255, 255, 0);
 inline const QColor kSymbol(128, 0, 255);
+inline const QColor kScreen(200, 200, 200);
 inline const QColor kIcon(0, 100, 0);
 inline const QColor kIconPressed(100, 0, 100);
 inline const QColor kRowFocus(0, 0, 100);
@@ -68,7 +69,7 @@ Colour ColourOf(const QColor& colour);
 // a phone body with the display cut out, plain and pressed soft keys, the two
 // body keys pressed, the contacts icon plain and pressed, the resting and
 // pressed row backgrounds, a calculator keypad of 40 x 20 keys, the five-way
-// and calculator highlights.
+// and calculator highlights, and what the screens draw under them.
 void WriteInputFixture();
 
 // The phone started as orvanta-render starts it, then driven by event lines.

@@ -132,6 +132,15 @@ TEST_F(Keyboard, TheHighlightIsGoneAfterTheRelease)
     EXPECT_EQ(phone.Host().nPaints, 0);
     ASSERT_TRUE(phone.Play("keyflags 0x414d\nkeyup right"));
     EXPECT_EQ(phone.Host().nPaints, 1);
+    EXPECT_EQ(phone.Host().PixelAt(80, 390), ColourOf(fixture::kScreen));
+
+    phone.Start(SCREEN_CALCULATOR);
+    ASSERT_TRUE(phone.Play("key up"));
+    EXPECT_EQ(phone.Host().PixelAt(93, 302), ColourOf(fixture::kHighlight));
+    EXPECT_EQ(phone.Host().PixelAt(105, 238), ColourOf(fixture::kSymbol));
+    ASSERT_TRUE(phone.Play("keyup up"));
+    EXPECT_EQ(phone.Host().PixelAt(93, 302), ColourOf(fixture::kScreen));
+    EXPECT_EQ(phone.Host().PixelAt(105, 238), ColourOf(fixture::kScreen));
 }
 
 } // namespace

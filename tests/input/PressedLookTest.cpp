@@ -115,6 +115,7 @@ TEST_F(PressedLook, ACalculatorKeyShowsItsPressedPicture)
     // The release repaints the display wherever it is.
     ASSERT_TRUE(phone->Play("up 10 10"));
     EXPECT_EQ(phone->Host().requests.back(), (CountingHost::Request{kDisplay, false}));
+    EXPECT_EQ(At(218, 305), ColourOf(kScreen));
 }
 
 TEST_F(PressedLook, TheFocusedIconIsPressedWithItsAnimationPicture)

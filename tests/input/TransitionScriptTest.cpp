@@ -61,7 +61,8 @@ const Script kScripts[] = {
     // The option menu's two active entries, and the others.
     {"create message from the idle menu", SCREEN_IDLE, true, false, "click 100 346", SCREEN_CREATEMESSAGE, false},
     {"another idle entry does nothing", SCREEN_IDLE, true, false, "click 100 394", SCREEN_IDLE, true},
-    {"view memory from the main menu", SCREEN_MAINMENU, true, false, "click 100 394", SCREEN_TABS, std::nullopt},
+    // The tabs screen closes the menu when it is drawn.
+    {"view memory from the main menu", SCREEN_MAINMENU, true, false, "click 100 394", SCREEN_TABS, false},
     {"another main-menu entry does nothing", SCREEN_MAINMENU, true, false, "click 100 346", SCREEN_MAINMENU, true},
     {"entry 1 does nothing on the main menu", SCREEN_MAINMENU, true, false, "click 100 370", SCREEN_MAINMENU, true},
     {"the right key closes the menu and stays", SCREEN_IDLE, true, false, "click 250 420", SCREEN_IDLE, false},
@@ -72,6 +73,7 @@ const Script kScripts[] = {
     {"left key opens the menu", SCREEN_IDLE, false, false, "click 100 420", SCREEN_IDLE, true},
     {"left key keeps an open menu open", SCREEN_IDLE, true, false, "click 100 420", SCREEN_IDLE, true},
     {"left key opens the calculator's menu", SCREEN_CALCULATOR, false, false, "click 100 420", SCREEN_CALCULATOR, true},
+    {"left key on the tabs screen shows no menu", SCREEN_TABS, false, false, "click 100 420", SCREEN_TABS, false},
     {"left key never opens create message's menu", SCREEN_CREATEMESSAGE, false, false, "click 100 420",
      SCREEN_CREATEMESSAGE, false},
 
@@ -99,7 +101,13 @@ const Script kScripts[] = {
     {"the icons do not follow under an open menu", SCREEN_MAINMENU, true, false, "move 270 185", SCREEN_MAINMENU,
      true},
 
-    // First rows that open the next list: the file manager's "内存卡" is (72, 159, 312, 200).
+    // First rows that open the next list: the popup's "配置表" is (72, 164, 312, 200),
+    // the file manager's "内存卡" (72, 159, 312, 200).
+    {"the profiles from the popup", SCREEN_POPUP, false, false, "click 100 180", SCREEN_PROFILES},
+    {"the popup's first row's edge", SCREEN_POPUP, false, false, "click 100 164", SCREEN_POPUP},
+    {"settings, then its first row", SCREEN_MAINMENU, false, false, "move 190 185\nclick 190 185\nclick 100 180",
+     SCREEN_PROFILES, false, false, {168, 165, 217, 214}},
+    {"the popup's other rows open nothing", SCREEN_POPUP, false, false, "move 100 220\nclick 100 220", SCREEN_POPUP},
     {"the memory card from the file manager", SCREEN_FILEMANAGER, false, false, "click 100 180", SCREEN_MEMORYCARD},
     {"the memory card from the first thumbnail", SCREEN_FILEMANAGER, false, true, "click 100 200", SCREEN_MEMORYCARD,
      false, true},
