@@ -13,10 +13,9 @@ bool IsFileManager(int nScreen) { return nScreen == SCREEN_FILEMANAGER || nScree
 
 void CLumvexView::OnLButtonDown(int x, int y)
 {
-    const int L = m_nScreenLeft;
-    if (HitTest(x, y, Rect{L, kSoftKeyBandTop, L + kSoftKeyBandWidth, kSoftKeyBandBottom}))
+    if (HitTest(x, y, LeftSoftKeyBand(m_nScreenLeft)))
         DrawPressedLeftSoftKey();
-    if (HitTest(x, y, Rect{L + kSoftKeyBandWidth, kSoftKeyBandTop, L + 2 * kSoftKeyBandWidth, kSoftKeyBandBottom})) {
+    if (HitTest(x, y, RightSoftKeyBand(m_nScreenLeft))) {
         DrawPressedRightSoftKey();
         // With the menu open the key only closes it: nothing under it reacts.
         if (m_bOptionMenu)
@@ -51,8 +50,7 @@ void CLumvexView::OnLButtonUp(int x, int y)
         }
     }
 
-    const int L = m_nScreenLeft;
-    if (HitTest(x, y, Rect{L + kSoftKeyBandWidth, kSoftKeyBandTop, L + 2 * kSoftKeyBandWidth, kSoftKeyBandBottom})) {
+    if (HitTest(x, y, RightSoftKeyBand(m_nScreenLeft))) {
         if (m_bOptionMenu) {
             m_bOptionMenu = false;
             m_host.InvalidateRect(DisplayRect(), false);
@@ -64,6 +62,8 @@ void CLumvexView::OnLButtonUp(int x, int y)
         }
     }
 
+    // Unlike the press, the release follows the theme's soft-key height.
+    const int L = m_nScreenLeft;
     const int B = m_nScreenTop + kDisplayHeight;
     if (m_nScreen != SCREEN_CREATEMESSAGE
         && HitTest(x, y, Rect{L, WrapSub(B, m_nLeftSoftKeyHeight), L + kSoftKeyBandWidth, B})) {

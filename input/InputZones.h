@@ -8,6 +8,17 @@ inline constexpr int kSoftKeyBandTop = 406;
 inline constexpr int kSoftKeyBandBottom = 442;
 inline constexpr int kSoftKeyBandWidth = 120;
 
+constexpr Rect LeftSoftKeyBand(int nScreenLeft)
+{
+    return Rect{nScreenLeft, kSoftKeyBandTop, nScreenLeft + kSoftKeyBandWidth, kSoftKeyBandBottom};
+}
+
+constexpr Rect RightSoftKeyBand(int nScreenLeft)
+{
+    return Rect{nScreenLeft + kSoftKeyBandWidth, kSoftKeyBandTop, nScreenLeft + 2 * kSoftKeyBandWidth,
+                kSoftKeyBandBottom};
+}
+
 // A key drawn on the phone body picture, and the program's picture of it pressed.
 struct BodyKey {
     Rect zone;

@@ -84,6 +84,21 @@ TEST_F(ClickHandling, TheFirstRowOpensTheNextList)
     }
 }
 
+TEST_F(ClickHandling, TheLeftKeysReleaseFollowsTheThemeHeightItsPressDoesNot)
+{
+    // A left bar 40 high: its rectangle starts at y 402, the press band at 406 all the same.
+    WriteFile("ini/common.ini", "[ZSoftKey_Left]\nPadding_Top=7\n");
+    CLumvexView view(host);
+    view.OnLButtonDown(100, 404);
+    EXPECT_FALSE(Drew("icons\\softkey_lft_bg_sel.png"));
+    view.OnLButtonUp(100, 404);
+    EXPECT_TRUE(view.m_bOptionMenu);
+
+    view.m_bOptionMenu = false;
+    view.OnLButtonUp(100, 402);
+    EXPECT_FALSE(view.m_bOptionMenu);
+}
+
 TEST_F(ClickHandling, TheTabsScreensMenuFlagIsSetByTheLeftKey)
 {
     CLumvexView view(host);
