@@ -33,8 +33,9 @@ private:
 } // namespace
 
 // One whole paint of a menu or list screen in the sample theme, with the focus on a row or cell,
-// reporting the picture lookups and ini reads each paint makes. The main menu is the heaviest:
-// twelve pictures and twelve captions, each caption reading its font section afresh. range(0) is the screen, range(1)
+// reporting the picture lookups and ini reads each paint makes. The memory card's thumbnail grid
+// is the heaviest: besides its lookups, each of its eight cells loads the backdrop by path and reads
+// its caption font afresh. The main menu, with the most ini reads, comes close. range(0) is the screen, range(1)
 // the thumbnail flag, range(2) the option menu.
 static void BM_PaintListScreen(benchmark::State& state)
 {
