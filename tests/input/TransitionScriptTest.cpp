@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <optional>
+#include <ostream>
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Script {
     bool bThumbnails = false;
     const char* events = "";
     int screen = SCREEN_IDLE;
-    std::optional<bool> optionAfter = false;  // unset: another part of the program decides
+    bool optionAfter = false;
     bool thumbnailsAfter = false;
     Rect focus = kInitialFocus;
     int signal = 3;
@@ -189,6 +189,8 @@ const Script kScripts[] = {
     {"icons do not follow on the idle screen", SCREEN_IDLE, false, false, "move 110 185", SCREEN_IDLE},
 };
 
+void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
+
 struct TransitionScripts : ::testing::TestWithParam<Script> {
     ScopedWorkDir dir;
 };
@@ -203,9 +205,7 @@ TEST_P(TransitionScripts, EndWhereTheTablesSay)
 
     const CLumvexView& view = phone.View();
     EXPECT_EQ(view.m_nScreen, script.screen);
-    if (script.optionAfter) {
-        EXPECT_EQ(view.m_bOptionMenu, *script.optionAfter);
-    }
+    EXPECT_EQ(view.m_bOptionMenu, script.optionAfter);
     EXPECT_EQ(view.m_bThumbnailView, script.thumbnailsAfter);
     EXPECT_EQ(view.m_rcFocus, script.focus);
     EXPECT_EQ(view.m_curMenuItem.rect, script.focus);
