@@ -6,8 +6,6 @@
 #include "ThemeFont.h"
 #include "Wrap32.h"
 
-#include <iterator>
-
 namespace {
 
 constexpr int kLabelTopInset = 7;
@@ -20,7 +18,7 @@ struct LeftPressLabel {
     const char* label;  // nullptr: none
 };
 
-// Screens whose pressed left key differs from "选项"; an open menu makes it "选择".
+// Screens whose pressed left key shows no "选项", nor "选择" with the menu open.
 constexpr LeftPressLabel kLeftPressLabels[] = {
     {SCREEN_TABS, nullptr},
 };
@@ -30,7 +28,6 @@ constexpr const char* kRightPressLabelInMenu = "关闭";
 
 const char* LeftPressLabelFor(int nScreen, bool bOptionMenu)
 {
-    // The tabs screen has no label even with its flag set.
     for (const LeftPressLabel& row : kLeftPressLabels) {
         if (row.nScreen == nScreen)
             return row.label;
@@ -68,7 +65,7 @@ void CLumvexView::DrawPressedRightSoftKey()
     Image key;
     LoadThemeImage(key, "softkey_rgt_bg_sel");
     const int w = int(key.GetWidth());
-    // As wide again to the right of a left key as wide as itself.
+    // One picture width in from the display's edge, as if a left key as wide stood before it.
     key.Draw(*surface, Rect{L + w, nTop, L + 2 * w, B});
 
     const char* label = m_bOptionMenu ? kRightPressLabelInMenu : BackLabel(m_nScreen);
