@@ -15,7 +15,9 @@ constexpr qint64 kMaxIniBytes = 16 * 1024 * 1024;
 
 QString NativeName(const std::string& path) { return QString::fromStdString(ResolvePath(path)); }
 
-// Every profile read comes through here.
+std::uint64_t g_nProfileReads = 0;
+
+// Every profile file read comes through here.
 IniText ReadProfile(const std::string& path)
 {
     QFile file(NativeName(path));
@@ -24,11 +26,20 @@ IniText ReadProfile(const std::string& path)
     return IniText(std::string());
 }
 
+// Each read operation counts, whether the file layer reads the file or has it already.
+std::shared_ptr<const IniText> ProfileForRead(const std::string& path)
+{
+    ++g_nProfileReads;
+    return ReadCachedProfile(path, &ReadProfile);
+}
+
 } // namespace
+
+std::uint64_t ProfileReadCount() { return g_nProfileReads; }
 
 int GetPrivateProfileIntA(const std::string& section, const std::string& key, int nDefault, const std::string& path)
 {
-    const auto value = ReadCachedProfile(path, &ReadProfile)->Find(section, key);
+    const auto value = ProfileForRead(path)->Find(section, key);
     if (!value || value->empty())
         return nDefault;
     return ParseProfileInt(*value);
@@ -37,7 +48,7 @@ int GetPrivateProfileIntA(const std::string& section, const std::string& key, in
 std::string GetPrivateProfileStringA(const std::string& section, const std::string& key,
                                      const std::string& strDefault, const std::string& path)
 {
-    return ReadCachedProfile(path, &ReadProfile)->Find(section, key).value_or(strDefault);
+    return ProfileForRead(path)->Find(section, key).value_or(strDefault);
 }
 
 bool WritePrivateProfileStringA(const std::string& section, const std::string& key, const std::string& value,
