@@ -12,6 +12,8 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
     m_pView = std::make_unique<CLumvexView>(*m_pCanvas);
     m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
         m_pView->OnDraw(paintSurface);
+        if (m_onPainted)
+            m_onPainted();
         // Longer path labels may need a larger pane; it is resized after the paint.
         QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
     });
@@ -38,8 +40,17 @@ bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCa
 // OnKeyDown, OnKeyUp, OnMouseWheel). Until then nothing reaches the view.
 void CPreviewPane::ForwardToView([[maybe_unused]] const PaneInput& input) {}
 
+void CPreviewPane::SetZoom(int nZoom)
+{
+    m_pCanvas->SetZoom(nZoom);
+    FitToPhone();
+}
+
+int CPreviewPane::Zoom() const { return m_pCanvas->Zoom(); }
+
 void CPreviewPane::FitToPhone()
 {
     const Rect extent = m_pView->PaneExtent();
-    m_pCanvas->setMinimumSize(extent.Width(), extent.Height());
+    const int nZoom = m_pCanvas->Zoom();
+    m_pCanvas->setMinimumSize(extent.Width() * nZoom, extent.Height() * nZoom);
 }

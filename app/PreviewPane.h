@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 
+#include <functional>
 #include <memory>
 
 class CLumvexView;
@@ -33,10 +34,17 @@ public:
     // Prints what the pane shows.
     bool Print(QPrinter& printer);
 
+    // 1 to kLargestZoom; the pane grows with it and scrolls.
+    void SetZoom(int nZoom);
+    int Zoom() const;
+    // Told after every paint of the view, for what follows the theme on screen.
+    void SetPaintObserver(std::function<void()> observer) { m_onPainted = std::move(observer); }
+
 private:
     void ForwardToView(const PaneInput& input);
     void FitToPhone();
 
     PaneCanvas* m_pCanvas;
     std::unique_ptr<CLumvexView> m_pView;
+    std::function<void()> m_onPainted;
 };
