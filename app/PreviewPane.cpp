@@ -25,7 +25,7 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
 
 CPreviewPane::~CPreviewPane() { m_pView->OnDestroy(); }
 
-std::unique_ptr<Surface> CPreviewPane::OpenWindowSurface() { return m_pCanvas->OpenWindowSurface(); }
+std::unique_ptr<Surface> CPreviewPane::OpenWindowSurface() { return WithWindowClip(m_pCanvas->OpenWindowSurface()); }
 
 void CPreviewPane::InvalidateRect(const Rect& rect, bool bErase) { m_pCanvas->InvalidateRect(rect, bErase); }
 

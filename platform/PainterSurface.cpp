@@ -44,7 +44,7 @@ public:
             return;
         QPainter painter(&m_target);
         Prepare(painter);
-        painter.setClipRect(ToQRect(rect), m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setClipRect(ToQRect(rect), m_clip || m_limit ? Qt::IntersectClip : Qt::ReplaceClip);
         const QFontMetrics metrics(m_font, &m_target);
         int y = rect.top;
         for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
@@ -90,6 +90,13 @@ public:
         painter.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
     }
 
+    void ClipTo(const std::optional<Rect>& clip) override
+    {
+        m_limit.reset();
+        if (clip)
+            m_limit = ToQRect(*clip);
+    }
+
     void DrawPicture(const Image& image, const Rect& target) override
     {
         if (!image.Pixels())
@@ -105,6 +112,8 @@ private:
     {
         if (m_clip)
             painter.setClipRect(*m_clip);
+        if (m_limit)
+            painter.setClipRect(*m_limit, m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
         painter.setFont(m_font);
         painter.setPen(m_textColour);
     }
@@ -118,7 +127,8 @@ private:
     }
 
     QImage& m_target;
-    std::optional<QRect> m_clip;
+    std::optional<QRect> m_clip;   // the region the surface was opened on
+    std::optional<QRect> m_limit;  // set with ClipTo
     QFont m_font;
     QColor m_textColour = Qt::black;
     QColor m_background = Qt::white;
