@@ -10,6 +10,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kScreenRole = Qt::UserRole;
@@ -92,10 +95,11 @@ QTreeWidgetItem* Group(QTreeWidget* list, const QString& caption, int nScreen)
 
 void Entry(QTreeWidgetItem* group, const QString& name, const QString& state, const QString& detail, bool bProblem)
 {
-    auto* item = new QTreeWidgetItem(group, {name, state, detail});
+    // The state first, so it shows however narrow the panel is.
+    auto* item = new QTreeWidgetItem(group, {state, name, detail});
     item->setData(0, kScreenRole, group->data(0, kScreenRole));
     if (bProblem)
-        item->setForeground(1, QColor(180, 30, 30));
+        item->setForeground(0, QColor(180, 30, 30));
 }
 
 } // namespace
@@ -106,7 +110,8 @@ CThemeCheckPanel::CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen
 {
     setObjectName(QStringLiteral("themeCheck"));
     m_pList->setColumnCount(3);
-    m_pList->setHeaderLabels({QStringLiteral("图片"), QStringLiteral("状态"), QStringLiteral("文件")});
+    m_pList->setHeaderLabels({QStringLiteral("状态"), QStringLiteral("图片"), QStringLiteral("文件")});
+    setMinimumWidth(380);
     m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pSummary->setWordWrap(true);
     auto* body = new QWidget;
@@ -145,8 +150,15 @@ QString CThemeCheckPanel::Summary() const { return m_pSummary->text(); }
 void CThemeCheckPanel::Fill()
 {
     const int problems = m_report.ProblemCount();
-    m_pSummary->setText(problems == 0 ? QStringLiteral("%1：没有问题。").arg(Text(m_report.imageFolder))
-                                      : QStringLiteral("%1：%2 个问题。").arg(Text(m_report.imageFolder)).arg(problems));
+    m_pSummary->setText(problems == 0
+                            ? QStringLiteral("图片文件夹 %1：没有问题。").arg(Text(m_report.imageFolder))
+                            : QStringLiteral("图片文件夹 %1：%2 个问题。").arg(Text(m_report.imageFolder)).arg(problems));
+    // Worst first within each group; the order of the table otherwise.
+    std::vector<const PictureFinding*> pictures;
+    for (const PictureFinding& finding : m_report.pictures)
+        pictures.push_back(&finding);
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
     m_pList->clear();
     for (const ScreenSummary& screen : m_report.screens) {
         const QString state = screen.Complete() ? QStringLiteral("完整")
@@ -158,9 +170,9 @@ void CThemeCheckPanel::Fill()
                                            .arg(screen.screen)
                                            .arg(QString::fromLatin1(ReadableScreenName(screen.screen)), state),
                                        screen.screen);
-        for (const PictureFinding& finding : m_report.pictures)
-            if (finding.picture->usage & On(screen.screen))
-                Entry(group, Text(finding.id), Caption(finding.state), Detail(finding), IsProblem(finding.state));
+        for (const PictureFinding* finding : pictures)
+            if (finding->picture->usage & On(screen.screen))
+                Entry(group, Text(finding->id), Caption(finding->state), Detail(*finding), IsProblem(finding->state));
         group->setExpanded(!screen.Complete());
     }
     QTreeWidgetItem* startUp = Group(m_pList, QStringLiteral("启动时的布局"), SCREEN_MAINMENU);

@@ -216,7 +216,7 @@ private slots:
         QVERIFY(mainMenu->text(0).contains(QStringLiteral("main menu")));
         QTreeWidgetItem* entry = nullptr;
         for (int i = 0; i < mainMenu->childCount() && !entry; ++i)
-            if (mainMenu->child(i)->text(0) == QStringLiteral("fm_std"))
+            if (mainMenu->child(i)->text(1) == QStringLiteral("fm_std"))
                 entry = mainMenu->child(i);
         QVERIFY(entry);
         emit list->itemActivated(entry, 0);
@@ -232,6 +232,9 @@ private slots:
         mainMenu = list->topLevelItem(SCREEN_MAINMENU);
         QVERIFY(mainMenu->isExpanded());
         QVERIFY(mainMenu->text(0).contains(QStringLiteral("缺 1")));
+        // The missing picture heads its group.
+        QCOMPARE(mainMenu->child(0)->text(1), QStringLiteral("fm_std"));
+        QCOMPARE(mainMenu->child(0)->text(0), QStringLiteral("缺少"));
     }
 };
 
