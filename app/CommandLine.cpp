@@ -2,9 +2,9 @@
 
 const char* const kOrvantaUsage =
     "usage: orvanta [-C DIR] [FILE]\n"
+    "       orvanta --help | --version\n"
     "  -C DIR  work in DIR: its cfg\\cfg.ini names the theme, its cfg\\ holds the phone pictures\n"
-    "  FILE    a document to open\n"
-    "       orvanta --help | --version\n";
+    "  FILE    a document to open; a folder given alone is the working folder\n";
 
 std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString& error)
 {

@@ -67,6 +67,11 @@ std::optional<CommandLine> CLumvexApp::ParseCommandLine() const
         std::fprintf(stderr, "orvanta: %s\n%s", qPrintable(error), kOrvantaUsage);
         return std::nullopt;
     }
+    // A folder cannot be a document: opened from a file manager, it is the working folder.
+    if (line->workDir.isEmpty() && QFileInfo(line->file).isDir()) {
+        line->workDir = line->file;
+        line->file.clear();
+    }
     if (!line->file.isEmpty())
         line->file = QFileInfo(line->file).absoluteFilePath();
     return line;

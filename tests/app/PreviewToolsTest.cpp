@@ -176,6 +176,13 @@ private slots:
             QCOMPARE(shell.Frame().StatusPane(0)->text(), QStringLiteral("就绪"));
         }
         QDir::setCurrent(start);
+        {
+            // A folder alone, as a file manager's "Open With" passes it.
+            RunningShell shell(FrameStep::None, {QDir(start).filePath("work")});
+            QVERIFY(shell.Started());
+            QCOMPARE(QDir::currentPath(), QDir(start).filePath("work"));
+        }
+        QDir::setCurrent(start);
         const QStringList kBad[] = {{"-C"}, {"-C", "absent"}, {"--frobnicate"}, {"a.lum", "b.lum"}, {"-C", "work", "--help"}};
         for (const QStringList& args : kBad) {
             RunningShell shell(FrameStep::None, args);

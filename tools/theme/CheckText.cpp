@@ -50,8 +50,7 @@ std::string PictureDetail(const PictureFinding& finding)
 {
     switch (finding.state) {
     case PictureState::Missing: return "no file";
-    case PictureState::Undecodable:
-        return finding.brokenFile + " does not decode" + (finding.file.empty() ? "" : "; shows " + finding.file);
+    case PictureState::Undecodable: return finding.brokenFile + ", does not decode";
     case PictureState::FoundByLetterCase: return finding.file + " (on disk " + finding.diskName + ")";
     default: return finding.file;
     }
@@ -69,13 +68,20 @@ std::string PicturesPart(const ThemeReport& report, bool bEveryPicture)
             summary += ", " + std::to_string(counts[state]) + " " + PictureStateName(state);
     std::string text = "Pictures in " + report.imageFolder + ": " + Plural(report.pictures.size(), "id", "ids") + summary + "\n";
 
+    // Worst first; the table's order otherwise.
+    std::vector<const PictureFinding*> listed;
+    for (const PictureFinding& finding : report.pictures)
+        if (bEveryPicture || IsProblem(finding.state) || finding.state == PictureState::FoundByLetterCase)
+            listed.push_back(&finding);
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
     std::vector<Row> rows{{"state", "id", "file", "size", "standard", "seen on"}};
-    for (const PictureFinding& finding : report.pictures) {
-        if (!bEveryPicture && !IsProblem(finding.state) && finding.state != PictureState::FoundByLetterCase)
-            continue;
+    for (const PictureFinding* entry : listed) {
+        const PictureFinding& finding = *entry;
         const ThemePicture& picture = *finding.picture;
+        const bool shown = !finding.file.empty() && finding.state != PictureState::Undecodable;
         rows.push_back({PictureStateName(finding.state), finding.id, PictureDetail(finding),
-                        finding.file.empty() ? "-" : Size(finding.width, finding.height),
+                        shown ? Size(finding.width, finding.height) : "-",
                         Size(picture.width, picture.height), UsageText(picture.usage)});
     }
     if (rows.size() > 1)
