@@ -9,12 +9,13 @@ struct ArtStretch {
     StretchAxes axes;
 };
 
-// Bars and bands whose length follows the header, the soft keys or the menu's entry count.
+// Bars and bands whose length follows the header, the soft keys, the tab row, or the option menu's
+// width and entries.
 constexpr ArtStretch kArtStretches[] = {
     {Art::SoftKey, kHeightStretched},          {Art::Header, kHeightStretched},
     {Art::ScrollTrack, kHeightStretched},      {Art::ScrollThumb, kHeightStretched},
     {Art::InputScrollTrack, kHeightStretched}, {Art::InputScrollThumb, kHeightStretched},
-    {Art::OptionMenu, kHeightStretched},       {Art::OptionHighlight, kWidthStretched},
+    {Art::OptionMenu, kBothStretched},         {Art::OptionHighlight, kWidthStretched},
     {Art::PopupBody, kHeightStretched},        {Art::Tab, kHeightStretched},
 };
 
