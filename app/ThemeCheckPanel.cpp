@@ -76,6 +76,17 @@ QString Fingerprint(const CLumvexView& view)
     return print;
 }
 
+QString UnusedDetail(const UnusedFile& file)
+{
+    if (!file.lookedFor.empty()) {
+        QStringList names;
+        for (const std::string& name : file.lookedFor)
+            names.append(Text(name));
+        return QStringLiteral("程序找的是 ") + names.join(QStringLiteral("、"));
+    }
+    return file.nearestId.empty() ? QString() : QStringLiteral("是不是 %1？").arg(Text(file.nearestId));
+}
+
 QString IniDetail(const IniFinding& finding)
 {
     if (finding.kind == IniFindingKind::NotAnInteger)
@@ -189,8 +200,7 @@ void CThemeCheckPanel::Fill()
         QTreeWidgetItem* unused = Group(m_pList, QStringLiteral("没有图片 id 用到的文件"), kNoScreen);
         for (const UnusedFile& file : m_report.unusedFiles)
             Entry(unused, Text(file.name), file.bProblem ? QStringLiteral("未使用") : QStringLiteral("忽略"),
-                  file.nearestId.empty() ? QString() : QStringLiteral("是不是 %1？").arg(Text(file.nearestId)),
-                  file.bProblem);
+                  UnusedDetail(file), file.bProblem);
         unused->setExpanded(true);
     }
     QTreeWidgetItem* ini = Group(m_pList, QStringLiteral("ini 文件"), kNoScreen);

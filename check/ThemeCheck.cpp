@@ -107,9 +107,10 @@ ProgramPictureFinding CheckProgramPicture(const ProgramPicture& picture, const s
     return finding;
 }
 
-std::vector<UnusedFile> FindUnusedFiles(const std::string& folder, const std::set<std::string>& themeFiles,
+std::vector<UnusedFile> FindUnusedFiles(const CLumvexView& view, const std::set<std::string>& themeFiles,
                                         const std::vector<std::string>& ids)
 {
+    const std::string& folder = view.m_strIconPath;
     std::vector<UnusedFile> unused;
     for (const std::string& name : FileNamesIn(folder)) {
         if (name.empty() || name[0] == '.' || themeFiles.count(name))
@@ -117,7 +118,11 @@ std::vector<UnusedFile> FindUnusedFiles(const std::string& folder, const std::se
         const std::size_t dot = name.rfind('.');
         const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
         const std::string extension = dot == std::string::npos ? std::string() : Lowered(name.substr(dot + 1));
-        UnusedFile file{name, NearestName(stem, ids), false};
+        UnusedFile file{name, NearestName(stem, ids), {}, false};
+        if (!file.nearestId.empty() && Lowered(file.nearestId) == Lowered(stem))
+            for (const ThemeImageCandidate& candidate : view.ThemeImageCandidates(file.nearestId))
+                if (!candidate.bFallback)
+                    file.lookedFor.push_back(FileNameOf(candidate.path));
         file.bProblem = !file.nearestId.empty()
                         || std::any_of(std::begin(kPictureExtensions), std::end(kPictureExtensions),
                                        [&](const char* known) { return extension == known; });
@@ -192,7 +197,7 @@ ThemeReport CheckTheme(const CLumvexView& view, bool bProgramPictures)
         report.pictures.push_back(CheckPicture(view, entry, themeFiles));
         ids.push_back(entry.id);
     }
-    report.unusedFiles = FindUnusedFiles(view.m_strIconPath, themeFiles, ids);
+    report.unusedFiles = FindUnusedFiles(view, themeFiles, ids);
 
     report.bProgramPicturesChecked = bProgramPictures;
     if (bProgramPictures)

@@ -37,6 +37,7 @@ struct ProgramPictureFinding {
 struct UnusedFile {
     std::string name;
     std::string nearestId;  // empty when no id is close
+    std::vector<std::string> lookedFor;  // when named after an id but for its extension: the names tried
     bool bProblem = false;  // a picture or a likely typo, rather than some other file
 };
 

@@ -119,6 +119,7 @@ TEST_F(ThemeCheck, ListsTheFilesNoIdLoadsWithTheNearestId)
     WritePicture("icons/logo.png", 8, 8, Qt::red);
     WriteFile("icons/notes.txt", "mine");
     WriteFile("icons/.hidden", "");
+    ASSERT_TRUE(QFile::rename("icons/fm_std.png", "icons/fm_std.jpg"));
     ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/CAMERA_STD.png"));
 
     const ThemeReport report = Check();
@@ -127,16 +128,22 @@ TEST_F(ThemeCheck, ListsTheFilesNoIdLoadsWithTheNearestId)
         const char* nearestId;
         bool bProblem;
     };
-    const Expected kUnused[] = {{"logo.png", "", true}, {"notes.txt", "", false}, {"setings_std.png", "settings_std", true}};
+    const Expected kUnused[] = {{"fm_std.jpg", "fm_std", true},
+                                {"logo.png", "", true},
+                                {"notes.txt", "", false},
+                                {"setings_std.png", "settings_std", true}};
     ASSERT_EQ(report.unusedFiles.size(), std::size(kUnused));
     for (std::size_t i = 0; i < std::size(kUnused); ++i) {
         EXPECT_EQ(report.unusedFiles[i].name, kUnused[i].name);
         EXPECT_EQ(report.unusedFiles[i].nearestId, kUnused[i].nearestId) << kUnused[i].name;
         EXPECT_EQ(report.unusedFiles[i].bProblem, kUnused[i].bProblem) << kUnused[i].name;
     }
+    EXPECT_EQ(report.unusedFiles[0].lookedFor, (std::vector<std::string>{"fm_std.png", "fm_std.gif", "fm_std.bmp"}));
+    EXPECT_TRUE(report.unusedFiles[3].lookedFor.empty());
     EXPECT_EQ(Find(report, "settings_std").state, PictureState::DefaultOnly);
-    // The renamed settings picture and logo.png; the notes are not a picture.
-    EXPECT_EQ(report.ProblemCount(), 3);
+    EXPECT_EQ(Find(report, "fm_std").state, PictureState::DefaultOnly);
+    // The two renamed pictures, their two ids and logo.png; the notes are not a picture.
+    EXPECT_EQ(report.ProblemCount(), 5);
 }
 
 TEST_F(ThemeCheck, TheWorkingFoldersOwnPicturesAndTheWallpaperItNames)

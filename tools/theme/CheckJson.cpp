@@ -95,6 +95,8 @@ std::string CheckReportJson(const ThemeReport& report)
         QJsonObject object{{"name", Text(file.name)}, {"problem", file.bProblem}};
         if (!file.nearestId.empty())
             object["nearestId"] = Text(file.nearestId);
+        if (!file.lookedFor.empty())
+            object["lookedFor"] = Strings(file.lookedFor);
         unused.append(object);
     }
     QJsonArray iniFiles;

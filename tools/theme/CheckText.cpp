@@ -107,9 +107,10 @@ std::string UnusedPart(const ThemeReport& report)
         return "Every file in " + report.imageFolder + " is a picture the program loads\n";
     std::vector<Row> rows;
     for (const UnusedFile& file : report.unusedFiles)
-        rows.push_back({file.name, !file.nearestId.empty() ? "did you mean " + file.nearestId + "?"
-                                   : file.bProblem        ? "matches no id"
-                                                          : "not a picture; ignored"});
+        rows.push_back({file.name, !file.lookedFor.empty() ? "the program looks for " + Joined(file.lookedFor)
+                                   : !file.nearestId.empty() ? "did you mean " + file.nearestId + "?"
+                                   : file.bProblem           ? "matches no id"
+                                                             : "not a picture; ignored"});
     return "Files in " + report.imageFolder + " that no id loads:\n\n" + Table(rows, "  ");
 }
 
