@@ -7,6 +7,8 @@
 #include "Paths.h"
 #include "Stretch.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -191,6 +193,8 @@ ThemeReport CheckTheme(const CLumvexView& view, bool bProgramPictures)
 {
     ThemeReport report;
     report.imageFolder = view.m_strIconPath;
+    const std::string resolved = ResolvePath(view.m_strIconPath);
+    report.bImageFolderFound = QFileInfo(QString::fromStdString(resolved.empty() ? "." : resolved)).isDir();
     std::set<std::string> themeFiles;
     std::vector<std::string> ids;
     for (const PictureId& entry : ExpandedThemePictures()) {

@@ -73,6 +73,7 @@ struct ScreenSummary {
 
 struct ThemeReport {
     std::string imageFolder;
+    bool bImageFolderFound = false;
     std::string fallbackFolder;
     std::vector<PictureFinding> pictures;  // every id of the table, in table order
     bool bProgramPicturesChecked = false;

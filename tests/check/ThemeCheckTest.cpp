@@ -49,6 +49,7 @@ TEST_F(ThemeCheck, TheSampleHasEveryPictureAtItsSize)
     }
     EXPECT_EQ(report.programPictures.size(), ProgramPictures().size());
     EXPECT_TRUE(report.unusedFiles.empty());
+    EXPECT_TRUE(report.bImageFolderFound);
     ASSERT_EQ(report.iniFiles.size(), 2u);
     EXPECT_EQ(report.iniFiles[0].path, "ini\\common.ini");
     EXPECT_EQ(report.ProblemCount(), 0);
@@ -169,6 +170,17 @@ TEST_F(ThemeCheck, TheWorkingFoldersOwnPicturesAndTheWallpaperItNames)
     // A theme checked on its own leaves the working folder's pictures aside.
     EXPECT_TRUE(Check(false).programPictures.empty());
     EXPECT_EQ(Check(false).ProblemCount(), 0);
+}
+
+TEST_F(ThemeCheck, AnImageFolderThatIsNotThereLeavesOnlyTheFallback)
+{
+    WriteFile("cfg/cfg.ini", "[icon]\npath=absent\\\n");
+    const ThemeReport report = Check();
+    EXPECT_FALSE(report.bImageFolderFound);
+    EXPECT_TRUE(report.unusedFiles.empty());
+    for (const PictureFinding& finding : report.pictures)
+        EXPECT_EQ(finding.state, PictureState::DefaultOnly) << finding.id;
+    EXPECT_EQ(report.ProblemCount(), int(report.pictures.size()));
 }
 
 TEST_F(ThemeCheck, AMissingIniFileAndAnIniTypoAreProblems)

@@ -110,6 +110,7 @@ std::string CheckReportJson(const ThemeReport& report)
                                    {"lacking", Strings(screen.lacking)},
                                    {"wrongSize", Strings(screen.wrongSize)}});
     QJsonObject root{{"imageFolder", Text(report.imageFolder)},
+                     {"imageFolderFound", report.bImageFolderFound},
                      {"pictures", pictures},
                      {"unusedFiles", unused},
                      {"iniFiles", iniFiles},

@@ -103,6 +103,8 @@ std::string ProgramPicturesPart(const ThemeReport& report, bool bEveryPicture)
 
 std::string UnusedPart(const ThemeReport& report)
 {
+    if (!report.bImageFolderFound)
+        return "There is no image folder " + report.imageFolder + "\n";
     if (report.unusedFiles.empty())
         return "Every file in " + report.imageFolder + " is a picture the program loads\n";
     std::vector<Row> rows;
