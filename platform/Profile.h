@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The three profile (ini) operations. Section and key names match regardless of
@@ -17,3 +18,6 @@ std::string GetPrivateProfileStringA(const std::string& section, const std::stri
 // false, leaving the old file, when it cannot be written (a missing folder included).
 bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
                                 const std::string& value, const std::string& path);
+
+// How many reads (integer or string) have been made so far; the benchmarks report it per paint.
+std::uint64_t ProfileReadCount();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct BodyKey;
+
 inline constexpr int kDisplayWidth = 240;
 inline constexpr int kDisplayHeight = 320;
 
@@ -99,6 +101,20 @@ public:
     // The tools popup "工具" over the bare frame and cfg\x.png, with its five rows.
     void DrawPopupScreen();
 
+    // Input, in pane pixels. Presses draw their pressed looks straight on the
+    // window; the looks stay until the next requested repaint.
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown(int x, int y);
+    void OnLButtonUp(int x, int y);
+    // The second press of a double-click, instead of OnLButtonDown.
+    void OnLButtonDblClk(int x, int y);
+    // nFlags: the keystroke flags word (scan code, 0x0100 extended, 0x4000 repeat, 0x8000 release).
+    void OnKeyDown(unsigned nFlags);
+    void OnKeyUp(unsigned nFlags);
+    void OnMouseWheel(int zDelta);
+    // Strict on all four sides: a point on the border is outside.
+    bool HitTest(int x, int y, const Rect& rect) const;
+
     // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;
     void SetLookupObserver(LookupObserver observer) { m_onLookup = std::move(observer); }
@@ -131,6 +147,16 @@ public:
     int m_nLeftSoftKeyHeight = 0;
 
 private:
+    Rect DisplayRect() const;
+    void TrackOptionEntries(int x, int y);
+    void TrackMenuItems(int x, int y);
+    void TrackListRows(int x, int y);
+    void DrawPressedLeftSoftKey();
+    void DrawPressedRightSoftKey();
+    void DrawPressedScreenItem(int x, int y);
+    void DrawPressedBodyKey(const BodyKey& key);
+    void DrawPressedCalcKey(int x, int y);
+    void SelectByRelease(int x, int y);
     // A row's icon and caption, with the radio mark `strMark` in front when given.
     void DrawListRowContent(Surface& surface, const KeyZone& row, const char* strMark);
     // The message editor's box of input keys.
