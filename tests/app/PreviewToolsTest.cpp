@@ -66,6 +66,12 @@ private slots:
         QVERIFY(canvas.width() >= 3 * extent.Width());
         QVERIFY(canvas.Pixels().width() * 3 >= canvas.width());
 
+        // Through the view's own handlers: a click on the right soft key, drawn at three times its size.
+        QCOMPARE(shell.Preview().View().m_nScreen, int(SCREEN_IDLE));
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(3 * 250 + 1, 3 * 425 + 2));
+        QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_MAINMENU));
+        Settle(shell);
+
         std::vector<PaneInput> inputs;
         canvas.SetInputHandler([&inputs](const PaneInput& input) { inputs.push_back(input); });
         // Any of the nine screen pixels of pane pixel (100, 200) is that pixel.
