@@ -94,6 +94,8 @@ bool CLumvexApp::ProcessShellCommand()
         return false;
     if (!line->file.isEmpty() && !OpenDocumentFile(line->file)) {
         std::fprintf(stderr, "orvanta: cannot open %s\n", qPrintable(line->file));
+        // The tools belong to the frame and go with it.
+        m_pPreviewTools = nullptr;
         m_pMainWnd.reset();
         return false;
     }
