@@ -25,6 +25,15 @@ enum : int {
     ID_VIEW_STATUS_BAR = 59393,
     ID_FOLDER_SKIN = 32771,
     ID_CREATLIST = 32772,
+    // Beyond the handset program: the designer's tools.
+    ID_FILE_SAVE_PREVIEW = 32773,
+    ID_FILE_COPY_PREVIEW = 32774,
+    ID_FILE_EXPORT_SCREENS = 32775,
+    ID_VIEW_THEME_CHECK = 32776,
+    ID_VIEW_ZOOM_IN = 32777,
+    ID_VIEW_ZOOM_OUT = 32778,
+    ID_VIEW_ZOOM_RESET = 32779,
+    ID_VIEW_ZOOM_1 = 32780,  // to ID_VIEW_ZOOM_1 + kLargestZoom - 1
 
     AFX_IDS_APP_TITLE = 57344,
     AFX_IDS_IDLEMESSAGE = 57345,
@@ -34,3 +43,4 @@ enum : int {
 };
 
 inline constexpr int kRecentFileCount = 4;
+inline constexpr int kLargestZoom = 4;

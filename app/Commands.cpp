@@ -25,16 +25,33 @@ constexpr CommandInfo kCommands[] = {
     {ID_CREATLIST, "creatlist"},
     {ID_NEXT_PANE, "下一窗格"},
     {ID_PREV_PANE, "前一窗格"},
+    {ID_FILE_SAVE_PREVIEW, "保存预览..."},
+    {ID_FILE_COPY_PREVIEW, "复制预览"},
+    {ID_FILE_EXPORT_SCREENS, "导出所有屏幕..."},
+    {ID_VIEW_THEME_CHECK, "主题检查"},
+    {ID_VIEW_ZOOM_IN, "放大"},
+    {ID_VIEW_ZOOM_OUT, "缩小"},
+    {ID_VIEW_ZOOM_RESET, "原始大小"},
+    {ID_VIEW_ZOOM_1, "1x"},
+    {ID_VIEW_ZOOM_1 + 1, "2x"},
+    {ID_VIEW_ZOOM_1 + 2, "3x"},
+    {ID_VIEW_ZOOM_1 + 3, "4x"},
 };
 
 constexpr int kFileMenu[] = {
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR,
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_SEPARATOR,
     ID_FILE_MRU_FILE1, ID_SEPARATOR,
+    ID_FILE_SAVE_PREVIEW, ID_FILE_COPY_PREVIEW, ID_FILE_EXPORT_SCREENS, ID_SEPARATOR,
     ID_APP_EXIT,
 };
 constexpr int kEditMenu[] = {ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
-constexpr int kViewMenu[] = {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
+constexpr int kViewMenu[] = {
+    ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_SEPARATOR,
+    ID_VIEW_THEME_CHECK, ID_SEPARATOR,
+    ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET,
+    ID_VIEW_ZOOM_1, ID_VIEW_ZOOM_1 + 1, ID_VIEW_ZOOM_1 + 2, ID_VIEW_ZOOM_1 + 3,
+};
 constexpr int kHelpMenu[] = {ID_APP_ABOUT};
 
 constexpr PopupMenuInfo kMenuPopups[] = {
@@ -59,6 +76,8 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+X", ID_EDIT_CUT},         {"Shift+Del", ID_EDIT_CUT},      {"Ctrl+C", ID_EDIT_COPY},
     {"Ctrl+Ins", ID_EDIT_COPY},      {"Ctrl+V", ID_EDIT_PASTE},       {"Shift+Ins", ID_EDIT_PASTE},
     {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
+    {"Ctrl+=", ID_VIEW_ZOOM_IN},     {"Ctrl++", ID_VIEW_ZOOM_IN},     {"Ctrl+-", ID_VIEW_ZOOM_OUT},
+    {"Ctrl+0", ID_VIEW_ZOOM_RESET},
 };
 
 constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -93,6 +112,17 @@ constexpr StringEntry kStrings[] = {
     {ID_PREV_PANE, "切换回前一个窗格\n前一窗格"},
     {ID_VIEW_TOOLBAR, "显示或隐藏工具栏\n显隐工具栏"},
     {ID_VIEW_STATUS_BAR, "显示或隐藏状态栏\n显隐状态栏"},
+    {ID_FILE_SAVE_PREVIEW, "把预览窗格保存为 PNG 图片\n保存预览"},
+    {ID_FILE_COPY_PREVIEW, "把预览窗格作为图片复制到剪贴板上\n复制预览"},
+    {ID_FILE_EXPORT_SCREENS, "把所有屏幕画在一张 PNG 图片里\n导出所有屏幕"},
+    {ID_VIEW_THEME_CHECK, "显示或隐藏主题检查面板\n主题检查"},
+    {ID_VIEW_ZOOM_IN, "放大预览\n放大"},
+    {ID_VIEW_ZOOM_OUT, "缩小预览\n缩小"},
+    {ID_VIEW_ZOOM_RESET, "按原始大小显示预览\n原始大小"},
+    {ID_VIEW_ZOOM_1, "按原始大小显示预览\n1x"},
+    {ID_VIEW_ZOOM_1 + 1, "放大到两倍\n2x"},
+    {ID_VIEW_ZOOM_1 + 2, "放大到三倍\n3x"},
+    {ID_VIEW_ZOOM_1 + 3, "放大到四倍\n4x"},
 };
 
 // The entries of the recent-file list share the first entry's prompt.

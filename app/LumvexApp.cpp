@@ -4,9 +4,13 @@
 #include "AppIcon.h"
 #include "Commands.h"
 #include "LumvexDoc.h"
+#include "Paths.h"
 #include "PreviewPane.h"
+#include "PreviewTools.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -53,29 +57,58 @@ bool CLumvexApp::InitInstance()
     return true;
 }
 
-std::optional<QString> CLumvexApp::ParseCommandLine() const
+std::optional<CommandLine> CLumvexApp::ParseCommandLine() const
 {
-    const QStringList arguments = m_arguments.mid(1);
-    if (arguments.isEmpty())
-        return QString();
-    if (arguments.size() == 1 && !arguments[0].startsWith(QLatin1Char('-')))
-        return arguments[0];
-    const QString& unexpected = arguments[0].startsWith(QLatin1Char('-')) ? arguments[0] : arguments[1];
-    std::fprintf(stderr, "orvanta: unexpected argument %s\nusage: orvanta [FILE]\n", qPrintable(unexpected));
-    return std::nullopt;
+    QString error;
+    std::optional<CommandLine> line = ::ParseCommandLine(m_arguments.mid(1), error);
+    if (line && line->kind != CommandLine::Kind::Run)
+        error = QStringLiteral("--help and --version come alone");
+    if (!line || line->kind != CommandLine::Kind::Run) {
+        std::fprintf(stderr, "orvanta: %s\n%s", qPrintable(error), kOrvantaUsage);
+        return std::nullopt;
+    }
+    // A folder cannot be a document: opened from a file manager, it is the working folder.
+    if (line->workDir.isEmpty() && QFileInfo(line->file).isDir()) {
+        line->workDir = line->file;
+        line->file.clear();
+    }
+    if (!line->file.isEmpty())
+        line->file = QFileInfo(line->file).absoluteFilePath();
+    return line;
+}
+
+bool CLumvexApp::EnterWorkFolder(const QString& folder) const
+{
+    if (folder.isEmpty())
+        return true;
+    if (QFileInfo(folder).isDir() && QDir::setCurrent(folder))
+        return true;
+    std::fprintf(stderr, "orvanta: -C: no folder %s\n", qPrintable(folder));
+    return false;
 }
 
 bool CLumvexApp::ProcessShellCommand()
 {
-    const std::optional<QString> file = ParseCommandLine();
-    if (!file || !CreateDocumentAndFrame())
+    const std::optional<CommandLine> line = ParseCommandLine();
+    if (!line || !EnterWorkFolder(line->workDir) || !CreateDocumentAndFrame())
         return false;
-    if (!file->isEmpty() && !OpenDocumentFile(*file)) {
-        std::fprintf(stderr, "orvanta: cannot open %s\n", qPrintable(*file));
+    if (!line->file.isEmpty() && !OpenDocumentFile(line->file)) {
+        std::fprintf(stderr, "orvanta: cannot open %s\n", qPrintable(line->file));
+        // The tools belong to the frame and go with it.
+        m_pPreviewTools = nullptr;
         m_pMainWnd.reset();
         return false;
     }
+    NoteMissingPhoneBody();
     return true;
+}
+
+void CLumvexApp::NoteMissingPhoneBody()
+{
+    // A newcomer started in the wrong folder sees a bare display; say why once.
+    if (!IsRegularFile("cfg\\2.png"))
+        m_pMainWnd->SetMessageText(QStringLiteral("工作文件夹 %1 里没有 cfg\\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。")
+                                       .arg(QDir::toNativeSeparators(QDir::currentPath())));
 }
 
 bool CLumvexApp::CreateDocumentAndFrame()
@@ -89,6 +122,7 @@ bool CLumvexApp::CreateDocumentAndFrame()
         return false;
     }
     ConnectCommands();
+    m_pPreviewTools = new CPreviewTools(*m_pMainWnd, *m_pSettings);
     m_docFile.OnNewDocument();
     DocumentChanged();
     m_pMainWnd->InitialUpdateFrame();

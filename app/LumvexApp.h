@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandIds.h"
+#include "CommandLine.h"
 #include "DocumentFile.h"
 #include "MainFrame.h"
 #include "RecentFileList.h"
@@ -12,6 +13,7 @@
 #include <optional>
 
 class CLumvexDoc;
+class CPreviewTools;
 class QPrinter;
 class QSettings;
 
@@ -32,6 +34,7 @@ public:
     void SetFailingFrameStep(FrameStep step) { m_failingStep = step; }
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    CPreviewTools* PreviewTools() const { return m_pPreviewTools; }
     CLumvexDoc* Document() const { return m_pDocument.get(); }
     const DocumentFile& DocFile() const { return m_docFile; }
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
@@ -44,8 +47,10 @@ public:
     void OnOpenRecentFile(int nIndex);
 
 private:
-    // An empty path: a new document; otherwise the file to open; nothing when the command line is bad.
-    std::optional<QString> ParseCommandLine() const;
+    // Nothing when the command line is bad; a relative FILE is named from the start folder.
+    std::optional<CommandLine> ParseCommandLine() const;
+    bool EnterWorkFolder(const QString& folder) const;
+    void NoteMissingPhoneBody();
     bool ProcessShellCommand();
     bool CreateDocumentAndFrame();
     void ConnectCommands();
@@ -69,4 +74,5 @@ private:
     std::unique_ptr<CLumvexDoc> m_pDocument;
     DocumentFile m_docFile;
     std::unique_ptr<CMainFrame> m_pMainWnd;
+    CPreviewTools* m_pPreviewTools = nullptr;  // owned by the frame
 };

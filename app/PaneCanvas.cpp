@@ -43,9 +43,28 @@ void PaneCanvas::SetStatusText(const std::string& text)
         m_onStatus(text);
 }
 
+namespace {
+
+// Pane pixels for a zoomed widget position; a pointer dragged off to the left or top stays negative.
+int Unzoomed(int nPosition, int nZoom) { return nPosition >= 0 ? nPosition / nZoom : -((-nPosition + nZoom - 1) / nZoom); }
+
+} // namespace
+
+void PaneCanvas::SetZoom(int nZoom)
+{
+    if (nZoom < 1 || nZoom == m_nZoom)
+        return;
+    m_nZoom = nZoom;
+    m_host.Buffer().Resize((width() + nZoom - 1) / nZoom, (height() + nZoom - 1) / nZoom);
+    Invalidate(true);
+}
+
 bool PaneCanvas::event(QEvent* event)
 {
-    if (const std::optional<PaneInput> input = TranslateInput(*event, m_scanCodes)) {
+    if (std::optional<PaneInput> input = TranslateInput(*event, m_scanCodes)) {
+        // Every handler downstream works in pane pixels, whatever the zoom.
+        input->x = Unzoomed(input->x, m_nZoom);
+        input->y = Unzoomed(input->y, m_nZoom);
         if (m_onInput)
             m_onInput(*input);
         event->accept();
@@ -59,12 +78,16 @@ void PaneCanvas::paintEvent(QPaintEvent*)
     m_bPainting = true;
     m_host.PaintPending();
     m_bPainting = false;
-    QPainter(this).drawImage(0, 0, m_host.Buffer().Pixels());
+    QPainter painter(this);
+    // Without smoothing the scale is nearest-neighbour: pixels stay sharp.
+    painter.scale(m_nZoom, m_nZoom);
+    painter.drawImage(0, 0, m_host.Buffer().Pixels());
 }
 
 void PaneCanvas::resizeEvent(QResizeEvent* event)
 {
-    m_host.Buffer().Resize(event->size().width(), event->size().height());
+    m_host.Buffer().Resize((event->size().width() + m_nZoom - 1) / m_nZoom,
+                           (event->size().height() + m_nZoom - 1) / m_nZoom);
     // The whole pane is drawn again after a resize, as a view window redraws on resizing.
     Invalidate(true);
 }

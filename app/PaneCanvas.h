@@ -30,6 +30,9 @@ public:
     void SetStatusText(const std::string& text) override;
 
     bool RepaintPending() const { return m_host.IsDirty(); }
+    // Each pane pixel is shown as zoom x zoom screen pixels; pointer input is mapped back.
+    void SetZoom(int nZoom);
+    int Zoom() const { return m_nZoom; }
     const QImage& Pixels() { return m_host.Buffer().Pixels(); }
 
 protected:
@@ -43,4 +46,5 @@ private:
     StatusHandler m_onStatus;
     ScanCodeSource m_scanCodes;
     bool m_bPainting = false;
+    int m_nZoom = 1;
 };

@@ -23,6 +23,8 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
     m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
         m_pView->OnDraw(paintSurface);
         emit Painted();
+        if (m_onPainted)
+            m_onPainted();
         // Longer path labels may need a larger pane; it is resized after the paint.
         QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
     });
@@ -60,8 +62,17 @@ void CPreviewPane::ForwardToView(const PaneInput& input)
     }
 }
 
+void CPreviewPane::SetZoom(int nZoom)
+{
+    m_pCanvas->SetZoom(nZoom);
+    FitToPhone();
+}
+
+int CPreviewPane::Zoom() const { return m_pCanvas->Zoom(); }
+
 void CPreviewPane::FitToPhone()
 {
     const Rect extent = m_pView->PaneExtent();
-    m_pCanvas->setMinimumSize(extent.Width(), extent.Height());
+    const int nZoom = m_pCanvas->Zoom();
+    m_pCanvas->setMinimumSize(extent.Width() * nZoom, extent.Height() * nZoom);
 }

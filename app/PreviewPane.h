@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 
+#include <functional>
 #include <memory>
 
 class CLumvexView;
@@ -34,6 +35,12 @@ public:
     // Prints what the pane shows.
     bool Print(QPrinter& printer);
 
+    // 1 to kLargestZoom; the pane grows with it and scrolls.
+    void SetZoom(int nZoom);
+    int Zoom() const;
+    // Told after every paint of the view, for what follows the theme on screen.
+    void SetPaintObserver(std::function<void()> observer) { m_onPainted = std::move(observer); }
+
     ThemeWatcher& Watcher() { return *m_pWatcher; }
 
 signals:
@@ -46,5 +53,6 @@ private:
 
     PaneCanvas* m_pCanvas;
     std::unique_ptr<CLumvexView> m_pView;
+    std::function<void()> m_onPainted;
     ThemeWatcher* m_pWatcher;
 };

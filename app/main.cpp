@@ -1,10 +1,23 @@
+#include "CommandLine.h"
 #include "ExitSignals.h"
 #include "LumvexApp.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv)
 {
+    // Answered before any window system is needed.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kOrvantaUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("orvanta %s\n", ORVANTA_VERSION);
+        return 0;
+    }
     QApplication application(argc, argv);
     // A termination request closes every window the normal way, so the paths are saved.
     ExitSignals exitSignals(&QApplication::closeAllWindows);

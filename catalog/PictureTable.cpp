@@ -402,3 +402,8 @@ std::string UsageText(Usage usage)
         add("when pressed");
     return text;
 }
+
+const char* ReadableScreenName(int screen)
+{
+    return screen >= 0 && screen < kScreenCount ? kReadableScreenNames[screen] : "";
+}

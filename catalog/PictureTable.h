@@ -82,5 +82,8 @@ std::vector<PictureId> ExpandedThemePictures();
 // The row of a concrete id, or nullptr when the table lacks it.
 const ThemePicture* FindThemePicture(const std::string& id);
 
+// "main menu", "tools popup" and so on; empty outside 0 .. 14.
+const char* ReadableScreenName(int screen);
+
 // "main menu, tools popup" and the like: the names of the screens and moments in `usage`.
 std::string UsageText(Usage usage);

@@ -153,6 +153,20 @@ std::optional<std::string> IniText::Find(const std::string& section, const std::
     return std::nullopt;
 }
 
+std::vector<IniLine> IniText::Outline() const
+{
+    std::vector<IniLine> outline;
+    std::string section;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
+        if (line.kind == Kind::Section)
+            section = line.name;
+        if (line.kind != Kind::Other)
+            outline.push_back({int(i + 1), section, line.kind == Kind::Key ? line.name : std::string(), line.value});
+    }
+    return outline;
+}
+
 std::string IniText::Encode(const std::string& utf8) const
 {
     if (m_bGbk) {

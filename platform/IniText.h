@@ -4,6 +4,14 @@
 #include <string>
 #include <vector>
 
+// A section or key line as the profile operations read it; key is empty on a section line.
+struct IniLine {
+    int number;  // from 1
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
 // The text of one ini file, line by line, as the profile operations see it.
 // Lines keep their raw bytes (and line ends) so a rewrite changes only one line.
 class IniText {
@@ -16,6 +24,10 @@ public:
     // Sets the key, replacing its first occurrence, appending it to its section
     // or appending the section; returns the file's new bytes.
     std::string WithValue(const std::string& section, const std::string& key, const std::string& value) const;
+
+    // Every section and key line in file order, for reports on a theme's files.
+    std::vector<IniLine> Outline() const;
+    bool IsGbk() const { return m_bGbk; }
 
 private:
     enum class Kind { Other, Section, Key };

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct BodyKey;
 
@@ -29,6 +30,12 @@ struct MenuItem {
     Rect rect;
 };
 
+// One file a theme picture lookup tries, in the order tried.
+struct ThemeImageCandidate {
+    std::string path;
+    bool bFallback;  // in default_icons\ rather than the image folder
+};
+
 // The preview pane: the whole simulated phone, its state, its drawing and its input.
 class CLumvexView {
 public:
@@ -45,6 +52,8 @@ public:
     // Loads the theme picture `id` from the image folder or default_icons\; an
     // image that nothing loaded into is left empty.
     void LoadThemeImage(Image& image, std::string id);
+    // The files LoadThemeImage tries for `id`, in order, with the current image folder.
+    std::vector<ThemeImageCandidate> ThemeImageCandidates(const std::string& id) const;
 
     // Prepares `surface` to write in a theme font style; `font` must outlive the writing.
     void ApplyThemeFont(Surface& surface, Font& font, const ThemeFont& style);

@@ -22,25 +22,40 @@ constexpr CandidateStep kFollowingCandidates[] = {
 
 } // namespace
 
-void CLumvexView::LoadThemeImage(Image& image, std::string id)
+std::vector<ThemeImageCandidate> CLumvexView::ThemeImageCandidates(const std::string& id) const
 {
     std::string path = m_strIconPath + id + ".png";
-    bool loaded = image.Load(path);
+    std::vector<ThemeImageCandidate> candidates{{path, false}};
+    bool bFallback = false;
     for (const CandidateStep& step : kFollowingCandidates) {
-        if (loaded)
-            break;
         if (step.from) {
             ReplaceAll(path, step.from, step.to);
         } else if (m_strIconPath.empty()) {
             // Nothing to replace: the fallback folder still gets its turn.
             path = step.to + path;
             ReplaceAll(path, ".bmp", ".png");
+            bFallback = true;
         } else {
             ReplaceAll(path, m_strIconPath, step.to);
             ReplaceAll(path, ".bmp", ".png");
+            bFallback = true;
         }
-        loaded = image.Load(path);
+        candidates.push_back({path, bFallback});
+    }
+    return candidates;
+}
+
+void CLumvexView::LoadThemeImage(Image& image, std::string id)
+{
+    bool loaded = false;
+    std::string file;
+    for (const ThemeImageCandidate& candidate : ThemeImageCandidates(id)) {
+        loaded = image.Load(candidate.path);
+        if (loaded) {
+            file = candidate.path;
+            break;
+        }
     }
     if (m_onLookup)
-        m_onLookup(id, loaded ? path : std::string());
+        m_onLookup(id, file);
 }

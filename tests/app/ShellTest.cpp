@@ -111,6 +111,7 @@ private slots:
     void statusBarPanes()
     {
         ScopedWorkDir dir;
+        WritePicture("cfg/2.png", 384, 800, Qt::darkGray);
         RunningShell shell;
         CMainFrame& frame = shell.Frame();
         QCOMPARE(frame.StatusPane(0)->text(), QStringLiteral("就绪"));
@@ -160,6 +161,7 @@ private slots:
             {"另存为(&A)...", "", true}, {"", "", true},
             {"打印(&P)...", "Ctrl+P", true}, {"打印预览(&V)", "", true}, {"打印设置(&R)...", "", true}, {"", "", true},
             {"最近文件", "", false}, {"", "", true},
+            {"保存预览...", "", true}, {"复制预览", "", true}, {"导出所有屏幕...", "", true}, {"", "", true},
             {"退出(&X)", "", true},
         });
         // No handler: greyed.
@@ -167,7 +169,12 @@ private slots:
             {"撤消(&U)", "Ctrl+Z", false}, {"", "", true},
             {"剪切(&T)", "Ctrl+X", false}, {"复制(&C)", "Ctrl+C", false}, {"粘贴(&P)", "Ctrl+V", false},
         });
-        Compare(Shown(bar[2]->menu()->actions()), {{"工具栏(&T)", "", true}, {"状态栏(&S)", "", true}});
+        Compare(Shown(bar[2]->menu()->actions()), {
+            {"工具栏(&T)", "", true}, {"状态栏(&S)", "", true}, {"", "", true},
+            {"主题检查", "", true}, {"", "", true},
+            {"放大", "Ctrl+=", true}, {"缩小", "Ctrl+-", false}, {"原始大小", "Ctrl+0", true},
+            {"1x", "", true}, {"2x", "", true}, {"3x", "", true}, {"4x", "", true},
+        });
         Compare(Shown(bar[3]->menu()->actions()), {{"关于 Orvanta(&A)...", "", true}});
         // The two plain items are there and never issue their commands.
         Compare(Shown({bar[4], bar[5]}), {{"Папка/Скин", "", false}, {"creatlist", "", false}});

@@ -43,7 +43,9 @@ std::optional<PaneSize> ParseSize(const std::string& text)
 
 const char* const kRenderUsage =
     "usage: orvanta-render [-C DIR] [--screen S] [--option-menu] [--thumbnails] [--events FILE]\n"
-    "                      [--out FILE.png] [--state] [--lookups] [--size WxH] [--no-cache]\n";
+    "                      [--out FILE.png] [--state] [--lookups] [--size WxH] [--no-cache]\n"
+    "                      [--contact-sheet FILE.png]\n"
+    "       orvanta-render --help | --version\n";
 
 std::optional<int> ParseScreen(const std::string& text)
 {
@@ -100,6 +102,14 @@ std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::strin
             parsed.outFile = args[++i];
             if (parsed.outFile.empty()) {
                 error = "--out needs a file";
+                return std::nullopt;
+            }
+        } else if (option == "--contact-sheet") {
+            if (!needsValue())
+                return std::nullopt;
+            parsed.contactSheet = args[++i];
+            if (parsed.contactSheet.empty()) {
+                error = "--contact-sheet needs a file";
                 return std::nullopt;
             }
         } else if (option == "--size") {

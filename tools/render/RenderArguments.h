@@ -20,6 +20,7 @@ struct RenderArguments {
     bool printState = false;
     bool printLookups = false;
     std::optional<PaneSize> size;    // empty: fit what the pane shows
+    std::string contactSheet;        // empty: no sheet of every screen
     bool noCache = false;            // every file read from disk at each use
 };
 

@@ -1,5 +1,6 @@
 #include "RenderRun.h"
 
+#include "ContactSheet.h"
 #include "EventDelivery.h"
 #include "FileCaching.h"
 #include "LumvexDoc.h"
@@ -64,6 +65,10 @@ int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events
 
     if (!args.outFile.empty() && !WritePane(host, args.outFile))
         return 1;
+    if (!args.contactSheet.empty() && !SavePng(PaintContactSheet().picture, QString::fromStdString(args.contactSheet))) {
+        std::cerr << "orvanta-render: cannot write \"" << args.contactSheet << "\"\n";
+        return 1;
+    }
     if (args.printState)
         std::cout << ViewStateJson(view, host.StatusText());
     if (args.printLookups) {

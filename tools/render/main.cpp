@@ -52,6 +52,14 @@ std::string FromStartFolder(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << kRenderUsage;
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "orvanta-render " ORVANTA_VERSION "\n";
+        return 0;
+    }
     std::string error;
     auto args = ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!args)
@@ -79,6 +87,8 @@ int main(int argc, char** argv)
 
     if (!args->outFile.empty())
         args->outFile = FromStartFolder(args->outFile);
+    if (!args->contactSheet.empty())
+        args->contactSheet = FromStartFolder(args->contactSheet);
     for (InputEvent& event : events) {
         if (event.kind == InputEvent::Kind::Shot)
             event.file = FromStartFolder(event.file);

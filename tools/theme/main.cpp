@@ -1,16 +1,22 @@
+#include "CheckCommand.h"
 #include "ThemeKit.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: orvanta-theme sample DIR     write a complete working folder with the sample theme\n"
     "       orvanta-theme template DIR   write a starter theme: every picture as a labelled placeholder,\n"
-    "                                    the ini files at their defaults and a list of all pictures\n";
+    "                                    the ini files at their defaults and a list of all pictures\n"
+    "       orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all]\n"
+    "                                    report what a theme lacks or has wrong\n"
+    "       orvanta-theme --help | --version\n";
 
 int Usage(FILE* stream, int status)
 {
@@ -22,12 +28,31 @@ int Usage(FILE* stream, int status)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
         return Usage(stdout, 0);
-    const bool sample = argc == 3 && std::strcmp(argv[1], "sample") == 0;
-    const bool starter = argc == 3 && std::strcmp(argv[1], "template") == 0;
-    if ((!sample && !starter) || argv[2][0] == '\0')
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("orvanta-theme %s\n", ORVANTA_VERSION);
+        return 0;
+    }
+    const bool check = !args.empty() && args[0] == "check";
+    const bool sample = args.size() == 2 && args[0] == "sample";
+    const bool starter = args.size() == 2 && args[0] == "template";
+    if (check && args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+        std::fputs(kCheckUsage, stdout);
+        return 0;
+    }
+    std::optional<CheckArguments> checkArgs;
+    if (check) {
+        std::string error;
+        checkArgs = ParseCheckArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);
+        if (!checkArgs) {
+            std::fprintf(stderr, "orvanta-theme check: %s\n%s", error.c_str(), kCheckUsage);
+            return 2;
+        }
+    } else if ((!sample && !starter) || args[1].empty()) {
         return Usage(stderr, 2);
+    }
 
     // Pictures and text are painted without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -35,7 +60,9 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    const QString folder = QString::fromLocal8Bit(argv[2]);
+    if (checkArgs)
+        return RunCheck(*checkArgs, std::cout, std::cerr);
+    const QString folder = QString::fromLocal8Bit(args[1].c_str());
     const QString error = sample ? WriteSampleFolder(folder) : WriteTemplateTheme(folder);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "orvanta-theme: %s\n", error.toLocal8Bit().constData());

@@ -247,3 +247,21 @@ TEST_F(RenderTool, AnUnwritableOutputFails)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RenderToolConventions, HelpAndVersionGoToStandardOutput)
+{
+    const RunResult help = Render({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: orvanta-render", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--contact-sheet"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    const RunResult version = Render({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "orvanta-render " ORVANTA_VERSION "\n");
+    // Only on their own: beside other arguments they are unknown ones.
+    EXPECT_EQ(Render({"--state", "--help"}).status, 2);
+}
+
+} // namespace

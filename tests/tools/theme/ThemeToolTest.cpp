@@ -41,6 +41,9 @@ TEST(ThemeTool, BadArgumentsGetTheUsageAndStatus2)
     const ToolRun help = Theme({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: orvanta-theme"), std::string::npos);
+    const ToolRun version = Theme({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "orvanta-theme " ORVANTA_VERSION "\n");
 }
 
 TEST(ThemeTool, AFolderThatCannotBeWrittenGetsAMessageAndStatus1)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CMainFrame;
+class CThemeCheckPanel;
+class QActionGroup;
+class QSettings;
+
+// The designer's tools around the preview: zoom, saving and copying the pane, the sheet of
+// every screen and the theme check panel. Connects their commands to the frame.
+class CPreviewTools final : public QObject {
+    Q_OBJECT
+
+public:
+    CPreviewTools(CMainFrame& frame, QSettings& settings);
+
+    // 1 to kLargestZoom, kept in the user's settings.
+    void SetZoom(int nZoom);
+    int Zoom() const;
+
+    // What the pane shows, one pixel per pane pixel whatever the zoom.
+    QImage PanePicture() const;
+    bool SavePreview(const QString& file) const;
+    void CopyPreview() const;
+    bool ExportScreens(const QString& file) const;
+
+    CThemeCheckPanel& CheckPanel() const { return *m_pCheckPanel; }
+
+private:
+    void ConnectCommands();
+    void OnSavePreview();
+    void OnExportScreens();
+    void ReportFailure(const QString& text);
+
+    CMainFrame& m_frame;
+    QSettings& m_settings;
+    QActionGroup* m_pZoomGroup;
+    CThemeCheckPanel* m_pCheckPanel;
+    bool m_bCheckQueued = false;
+};

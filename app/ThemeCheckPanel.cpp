@@ -1,0 +1,224 @@
+#include "ThemeCheckPanel.h"
+
+#include "LumvexView.h"
+#include "Paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kScreenRole = Qt::UserRole;
+constexpr int kNoScreen = -1;
+
+struct StateCaption {
+    PictureState state;
+    const char* caption;
+};
+
+constexpr StateCaption kStateCaptions[] = {
+    {PictureState::Missing, "缺少"},
+    {PictureState::Undecodable, "无法解码"},
+    {PictureState::WrongSize, "尺寸不对"},
+    {PictureState::DefaultOnly, "只在 default_icons"},
+    {PictureState::FoundByLetterCase, "大小写不同"},
+    {PictureState::Found, "已找到"},
+};
+
+QString Caption(PictureState state)
+{
+    for (const StateCaption& entry : kStateCaptions)
+        if (entry.state == state)
+            return QString::fromUtf8(entry.caption);
+    return {};
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString Size(int width, int height) { return QStringLiteral("%1 x %2").arg(width).arg(height); }
+
+QString Detail(const PictureFinding& finding)
+{
+    const QString standard = Size(finding.picture->width, finding.picture->height);
+    switch (finding.state) {
+    case PictureState::Missing: return QStringLiteral("标准尺寸 ") + standard;
+    case PictureState::Undecodable: return Text(finding.brokenFile);
+    case PictureState::WrongSize:
+        return Text(finding.file) + QStringLiteral("  ") + Size(finding.width, finding.height) + QStringLiteral("，标准 ")
+               + standard;
+    default: return Text(finding.file);
+    }
+}
+
+// The files the check reads, with their sizes and times: when it is unchanged, so is the report.
+QString Fingerprint(const CLumvexView& view)
+{
+    QString print = Text(view.m_strIconPath) + QLatin1Char('|') + Text(view.m_strWallpaper);
+    const std::string folders[] = {view.m_strIconPath, "default_icons\\", "cfg\\"};
+    for (const std::string& folder : folders) {
+        const QDir dir(Text(ResolvePath(folder.empty() ? std::string(".") : folder)));
+        for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
+            print += QLatin1Char('|') + file.fileName() + QString::number(file.size())
+                     + QString::number(file.lastModified().toMSecsSinceEpoch());
+    }
+    for (const std::string& ini : {view.m_strCommonIni, view.m_strMainMenuIni}) {
+        const QFileInfo file(Text(ResolvePath(ini)));
+        print += QLatin1Char('|') + Text(ini) + QString::number(file.exists() ? file.size() : -1)
+                 + QString::number(file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0);
+    }
+    return print;
+}
+
+QString UnusedDetail(const UnusedFile& file)
+{
+    if (!file.lookedFor.empty()) {
+        QStringList names;
+        for (const std::string& name : file.lookedFor)
+            names.append(Text(name));
+        return QStringLiteral("程序找的是 ") + names.join(QStringLiteral("、"));
+    }
+    return file.nearestId.empty() ? QString() : QStringLiteral("是不是 %1？").arg(Text(file.nearestId));
+}
+
+QString IniDetail(const IniFinding& finding)
+{
+    if (finding.kind == IniFindingKind::NotAnInteger)
+        return QStringLiteral("“%1”不是整数，读作 %2").arg(Text(finding.value)).arg(finding.readsAs);
+    if (finding.kind == IniFindingKind::SectionOfOtherFile)
+        return QStringLiteral("程序从 %1 读这一节").arg(Text(finding.nearest));
+    return finding.nearest.empty() ? QStringLiteral("程序不读") : QStringLiteral("是不是 %1？").arg(Text(finding.nearest));
+}
+
+QTreeWidgetItem* Group(QTreeWidget* list, const QString& caption, int nScreen)
+{
+    auto* group = new QTreeWidgetItem(list, {caption});
+    group->setData(0, kScreenRole, nScreen);
+    group->setFirstColumnSpanned(true);
+    return group;
+}
+
+void Entry(QTreeWidgetItem* group, const QString& name, const QString& state, const QString& detail, bool bProblem)
+{
+    // The state first, so it shows however narrow the panel is.
+    auto* item = new QTreeWidgetItem(group, {state, name, detail});
+    item->setData(0, kScreenRole, group->data(0, kScreenRole));
+    if (bProblem)
+        item->setForeground(0, QColor(180, 30, 30));
+}
+
+} // namespace
+
+CThemeCheckPanel::CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen, QWidget* parent)
+    : QDockWidget(QStringLiteral("主题检查"), parent), m_view(view), m_chooseScreen(std::move(chooseScreen)),
+      m_pSummary(new QLabel), m_pList(new QTreeWidget)
+{
+    setObjectName(QStringLiteral("themeCheck"));
+    m_pList->setColumnCount(3);
+    m_pList->setHeaderLabels({QStringLiteral("状态"), QStringLiteral("图片"), QStringLiteral("文件")});
+    setMinimumWidth(380);
+    m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pSummary->setWordWrap(true);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_pSummary);
+    layout->addWidget(m_pList, 1);
+    setWidget(body);
+    connect(m_pList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OnChosen(item); });
+    connect(m_pList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OnChosen(item); });
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool bVisible) {
+        if (bVisible)
+            RefreshIfChanged();
+    });
+}
+
+void CThemeCheckPanel::RefreshIfChanged()
+{
+    if (isHidden())
+        return;
+    const QString print = Fingerprint(m_view);
+    if (print == m_fingerprint)
+        return;
+    m_fingerprint = print;
+    Refresh();
+}
+
+void CThemeCheckPanel::Refresh()
+{
+    m_report = CheckTheme(m_view, true);
+    Fill();
+}
+
+QString CThemeCheckPanel::Summary() const { return m_pSummary->text(); }
+
+void CThemeCheckPanel::Fill()
+{
+    const int problems = m_report.ProblemCount();
+    m_pSummary->setText(problems == 0
+                            ? QStringLiteral("图片文件夹 %1：没有问题。").arg(Text(m_report.imageFolder))
+                            : QStringLiteral("图片文件夹 %1：%2 个问题。").arg(Text(m_report.imageFolder)).arg(problems));
+    // Worst first within each group; the order of the table otherwise.
+    std::vector<const PictureFinding*> pictures;
+    for (const PictureFinding& finding : m_report.pictures)
+        pictures.push_back(&finding);
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
+    m_pList->clear();
+    for (const ScreenSummary& screen : m_report.screens) {
+        const QString state = screen.Complete() ? QStringLiteral("完整")
+                                                : QStringLiteral("缺 %1，尺寸不对 %2")
+                                                      .arg(screen.lacking.size())
+                                                      .arg(screen.wrongSize.size());
+        QTreeWidgetItem* group = Group(m_pList,
+                                       QStringLiteral("%1 %2 — %3")
+                                           .arg(screen.screen)
+                                           .arg(QString::fromLatin1(ReadableScreenName(screen.screen)), state),
+                                       screen.screen);
+        for (const PictureFinding* finding : pictures)
+            if (finding->picture->usage & On(screen.screen))
+                Entry(group, Text(finding->id), Caption(finding->state), Detail(*finding), IsProblem(finding->state));
+        group->setExpanded(!screen.Complete());
+    }
+    QTreeWidgetItem* startUp = Group(m_pList, QStringLiteral("启动时的布局"), SCREEN_MAINMENU);
+    for (const PictureFinding& finding : m_report.pictures)
+        if (finding.picture->usage & kAtStart)
+            Entry(startUp, Text(finding.id), Caption(finding.state), Detail(finding), IsProblem(finding.state));
+    QTreeWidgetItem* program = Group(m_pList, QStringLiteral("程序自己的图片 (cfg\\)"), kNoScreen);
+    for (const ProgramPictureFinding& finding : m_report.programPictures)
+        Entry(program, Text(finding.file), Caption(finding.state), QString::fromLatin1(finding.role),
+              IsProblem(finding.state));
+    program->setExpanded(std::any_of(m_report.programPictures.begin(), m_report.programPictures.end(),
+                                     [](const ProgramPictureFinding& finding) { return IsProblem(finding.state); }));
+    if (!m_report.unusedFiles.empty()) {
+        QTreeWidgetItem* unused = Group(m_pList, QStringLiteral("没有图片 id 用到的文件"), kNoScreen);
+        for (const UnusedFile& file : m_report.unusedFiles)
+            Entry(unused, Text(file.name), file.bProblem ? QStringLiteral("未使用") : QStringLiteral("忽略"),
+                  UnusedDetail(file), file.bProblem);
+        unused->setExpanded(true);
+    }
+    QTreeWidgetItem* ini = Group(m_pList, QStringLiteral("ini 文件"), kNoScreen);
+    for (const IniFileReport& file : m_report.iniFiles) {
+        Entry(ini, Text(file.path), file.bFound ? Text(file.encoding) : QStringLiteral("缺少"), QString(), !file.bFound);
+        for (const IniFinding& finding : file.findings)
+            Entry(ini,
+                  QStringLiteral("  %1 行 [%2] %3").arg(finding.line).arg(Text(finding.section), Text(finding.key)),
+                  QString::fromLatin1(IniFindingName(finding.kind)),
+                  IniDetail(finding),
+                  finding.bProblem);
+    }
+    ini->setExpanded(true);
+}
+
+void CThemeCheckPanel::OnChosen(QTreeWidgetItem* item)
+{
+    const int nScreen = item ? item->data(0, kScreenRole).toInt() : kNoScreen;
+    if (nScreen != kNoScreen && m_chooseScreen)
+        m_chooseScreen(nScreen);
+}

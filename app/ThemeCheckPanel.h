@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ThemeCheck.h"
+
+#include <QDockWidget>
+
+#include <functional>
+
+class CLumvexView;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// "主题检查": the theme check as a dockable list grouped by screen. Choosing an entry shows
+// a screen that draws it.
+class CThemeCheckPanel final : public QDockWidget {
+    Q_OBJECT
+
+public:
+    using ScreenChooser = std::function<void(int nScreen)>;
+
+    CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen, QWidget* parent = nullptr);
+
+    // Checks again when a file of the theme changed since the last check; only while shown.
+    void RefreshIfChanged();
+    // Checks again now.
+    void Refresh();
+
+    const ThemeReport& Report() const { return m_report; }
+    QTreeWidget* List() const { return m_pList; }
+    QString Summary() const;
+
+private:
+    void Fill();
+    void OnChosen(QTreeWidgetItem* item);
+
+    CLumvexView& m_view;
+    ScreenChooser m_chooseScreen;
+    QLabel* m_pSummary;
+    QTreeWidget* m_pList;
+    ThemeReport m_report;
+    QString m_fingerprint;
+};

@@ -1,0 +1,216 @@
+#include "ThemeCheck.h"
+
+#include "IniCheck.h"
+#include "LumvexView.h"
+#include "NearestName.h"
+#include "PathProbe.h"
+#include "Paths.h"
+#include "Stretch.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace {
+
+struct StateName {
+    PictureState state;
+    const char* name;
+};
+
+constexpr StateName kStateNames[] = {
+    {PictureState::Missing, "missing"},
+    {PictureState::Undecodable, "undecodable"},
+    {PictureState::WrongSize, "wrong size"},
+    {PictureState::DefaultOnly, "only in default_icons"},
+    {PictureState::FoundByLetterCase, "found by letter case"},
+    {PictureState::Found, "found"},
+};
+
+constexpr const char* kPictureExtensions[] = {"png", "gif", "bmp", "jpg", "jpeg"};
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Lowered(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool SizeDiffers(const ThemePicture& picture, int width, int height)
+{
+    const StretchAxes stretched = StretchOf(picture);
+    return (!(stretched & kWidthStretched) && width != picture.width)
+           || (!(stretched & kHeightStretched) && height != picture.height);
+}
+
+// Walks the lookup's candidates as LoadThemeImage does, keeping what it meets on the way.
+PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std::set<std::string>& themeFiles)
+{
+    PictureFinding finding;
+    finding.id = entry.id;
+    finding.picture = entry.picture;
+    bool bFallback = false;
+    bool bLetterCase = false;
+    for (const ThemeImageCandidate& candidate : view.ThemeImageCandidates(entry.id)) {
+        if (!IsRegularFile(candidate.path))
+            continue;
+        if (!candidate.bFallback)
+            themeFiles.insert(FileNameOf(ResolvePath(candidate.path)));
+        if (!finding.file.empty())
+            continue;
+        Image image;
+        if (!image.Load(candidate.path)) {
+            if (finding.brokenFile.empty())
+                finding.brokenFile = candidate.path;
+            continue;
+        }
+        finding.file = candidate.path;
+        finding.width = int(image.GetWidth());
+        finding.height = int(image.GetHeight());
+        bFallback = candidate.bFallback;
+        bLetterCase = FoundByLetterCase(candidate.path);
+        if (bLetterCase)
+            finding.diskName = FileNameOf(ResolvePath(candidate.path));
+    }
+    if (!finding.brokenFile.empty())
+        finding.state = PictureState::Undecodable;
+    else if (finding.file.empty())
+        finding.state = PictureState::Missing;
+    else if (bFallback)
+        finding.state = PictureState::DefaultOnly;
+    else if (SizeDiffers(*entry.picture, finding.width, finding.height))
+        finding.state = PictureState::WrongSize;
+    else
+        finding.state = bLetterCase ? PictureState::FoundByLetterCase : PictureState::Found;
+    return finding;
+}
+
+ProgramPictureFinding CheckProgramPicture(const ProgramPicture& picture, const std::string& file)
+{
+    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0};
+    if (!IsRegularFile(file))
+        return finding;
+    Image image;
+    if (!image.Load(file)) {
+        finding.state = PictureState::Undecodable;
+        return finding;
+    }
+    finding.width = int(image.GetWidth());
+    finding.height = int(image.GetHeight());
+    finding.state = FoundByLetterCase(file) ? PictureState::FoundByLetterCase : PictureState::Found;
+    return finding;
+}
+
+std::vector<UnusedFile> FindUnusedFiles(const CLumvexView& view, const std::set<std::string>& themeFiles,
+                                        const std::vector<std::string>& ids)
+{
+    const std::string& folder = view.m_strIconPath;
+    std::vector<UnusedFile> unused;
+    for (const std::string& name : FileNamesIn(folder)) {
+        if (name.empty() || name[0] == '.' || themeFiles.count(name))
+            continue;
+        const std::size_t dot = name.rfind('.');
+        const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+        const std::string extension = dot == std::string::npos ? std::string() : Lowered(name.substr(dot + 1));
+        UnusedFile file{name, NearestName(stem, ids), {}, false};
+        if (!file.nearestId.empty() && Lowered(file.nearestId) == Lowered(stem))
+            for (const ThemeImageCandidate& candidate : view.ThemeImageCandidates(file.nearestId))
+                if (!candidate.bFallback)
+                    file.lookedFor.push_back(FileNameOf(candidate.path));
+        file.bProblem = !file.nearestId.empty()
+                        || std::any_of(std::begin(kPictureExtensions), std::end(kPictureExtensions),
+                                       [&](const char* known) { return extension == known; });
+        unused.push_back(file);
+    }
+    return unused;
+}
+
+std::vector<ScreenSummary> SummariseScreens(const std::vector<PictureFinding>& pictures)
+{
+    std::vector<ScreenSummary> screens;
+    for (int screen = 0; screen < kScreenCount; ++screen) {
+        ScreenSummary summary;
+        summary.screen = screen;
+        for (const PictureFinding& finding : pictures) {
+            if (!(finding.picture->usage & On(screen)) || !IsProblem(finding.state))
+                continue;
+            (finding.state == PictureState::WrongSize ? summary.wrongSize : summary.lacking).push_back(finding.id);
+        }
+        screens.push_back(summary);
+    }
+    return screens;
+}
+
+} // namespace
+
+const char* PictureStateName(PictureState state)
+{
+    for (const StateName& entry : kStateNames)
+        if (entry.state == state)
+            return entry.name;
+    return "";
+}
+
+bool IsProblem(PictureState state) { return state != PictureState::Found && state != PictureState::FoundByLetterCase; }
+
+const char* IniFindingName(IniFindingKind kind)
+{
+    switch (kind) {
+    case IniFindingKind::UnknownSection: return "unknown section";
+    case IniFindingKind::SectionOfOtherFile: return "section of the other file";
+    case IniFindingKind::UnknownKey: return "unknown key";
+    case IniFindingKind::NotAnInteger: return "not an integer";
+    }
+    return "";
+}
+
+int ThemeReport::ProblemCount() const
+{
+    int count = 0;
+    for (const PictureFinding& finding : pictures)
+        count += IsProblem(finding.state);
+    for (const ProgramPictureFinding& finding : programPictures)
+        count += IsProblem(finding.state);
+    for (const UnusedFile& file : unusedFiles)
+        count += file.bProblem;
+    for (const IniFileReport& ini : iniFiles) {
+        count += !ini.bFound;
+        for (const IniFinding& finding : ini.findings)
+            count += finding.bProblem;
+    }
+    return count;
+}
+
+ThemeReport CheckTheme(const CLumvexView& view, bool bProgramPictures)
+{
+    ThemeReport report;
+    report.imageFolder = view.m_strIconPath;
+    const std::string resolved = ResolvePath(view.m_strIconPath);
+    report.bImageFolderFound = QFileInfo(QString::fromStdString(resolved.empty() ? "." : resolved)).isDir();
+    std::set<std::string> themeFiles;
+    std::vector<std::string> ids;
+    for (const PictureId& entry : ExpandedThemePictures()) {
+        report.pictures.push_back(CheckPicture(view, entry, themeFiles));
+        ids.push_back(entry.id);
+    }
+    report.unusedFiles = FindUnusedFiles(view, themeFiles, ids);
+
+    report.bProgramPicturesChecked = bProgramPictures;
+    if (bProgramPictures)
+        for (const ProgramPicture& picture : ProgramPictures())
+            report.programPictures.push_back(
+                CheckProgramPicture(picture, picture.art == Art::Wallpaper ? view.m_strWallpaper : picture.file));
+
+    report.iniFiles.push_back(CheckIniFile(IniFile::Common, view.m_strCommonIni));
+    report.iniFiles.push_back(CheckIniFile(IniFile::MainMenu, view.m_strMainMenuIni));
+    report.screens = SummariseScreens(report.pictures);
+    return report;
+}

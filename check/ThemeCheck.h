@@ -1,0 +1,91 @@
+#pragma once
+
+#include "PictureTable.h"
+
+#include <string>
+#include <vector>
+
+class CLumvexView;
+
+// What the program finds for one picture, worst first.
+enum class PictureState { Missing, Undecodable, WrongSize, DefaultOnly, FoundByLetterCase, Found };
+
+const char* PictureStateName(PictureState state);  // "missing", "undecodable", ...
+bool IsProblem(PictureState state);
+
+struct PictureFinding {
+    std::string id;
+    const ThemePicture* picture = nullptr;
+    PictureState state = PictureState::Missing;
+    std::string file;        // the file that loads, as the program names it; empty when none does
+    std::string brokenFile;  // a file tried before it (or alone) that does not decode
+    std::string diskName;    // the name on disk when it differs from `file` in letter case
+    int width = 0;           // the decoded size of `file`
+    int height = 0;
+};
+
+// A picture of the program itself under the working folder.
+struct ProgramPictureFinding {
+    std::string file;
+    const char* role = "";
+    PictureState state = PictureState::Missing;
+    int width = 0;
+    int height = 0;
+};
+
+// A file of the image folder that no lookup loads.
+struct UnusedFile {
+    std::string name;
+    std::string nearestId;  // empty when no id is close
+    std::vector<std::string> lookedFor;  // when named after an id but for its extension: the names tried
+    bool bProblem = false;  // a picture or a likely typo, rather than some other file
+};
+
+enum class IniFindingKind { UnknownSection, SectionOfOtherFile, UnknownKey, NotAnInteger };
+
+struct IniFinding {
+    int line = 0;
+    IniFindingKind kind = IniFindingKind::UnknownSection;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string nearest;  // the known name it is likely meant to be, or the file it belongs in
+    int readsAs = 0;      // for NotAnInteger: what the program reads
+    bool bProblem = false;
+};
+
+const char* IniFindingName(IniFindingKind kind);
+
+struct IniFileReport {
+    std::string name;  // "common.ini"
+    std::string path;  // as the program names it
+    bool bFound = false;
+    std::string encoding;  // "ASCII", "UTF-8", "UTF-8 with BOM" or "GBK"
+    std::vector<IniFinding> findings;
+};
+
+struct ScreenSummary {
+    int screen = 0;
+    std::vector<std::string> lacking;    // ids missing, undecodable or only in default_icons\ (theme)
+    std::vector<std::string> wrongSize;  // ids at another size than their standard one
+    bool Complete() const { return lacking.empty() && wrongSize.empty(); }
+};
+
+struct ThemeReport {
+    std::string imageFolder;
+    bool bImageFolderFound = false;
+    std::string fallbackFolder;
+    std::vector<PictureFinding> pictures;  // every id of the table, in table order
+    bool bProgramPicturesChecked = false;
+    std::vector<ProgramPictureFinding> programPictures;
+    std::vector<UnusedFile> unusedFiles;
+    std::vector<IniFileReport> iniFiles;
+    std::vector<ScreenSummary> screens;  // one per screen
+
+    int ProblemCount() const;
+};
+
+// Checks the theme `view` uses: its image folder, default_icons\ and its two ini files, with the
+// program's own lookup. The program's pictures under cfg\ are checked when asked, as they belong
+// to a working folder rather than to a theme.
+ThemeReport CheckTheme(const CLumvexView& view, bool bProgramPictures);

@@ -1,0 +1,255 @@
+#include "CommandIds.h"
+#include "LumvexView.h"
+#include "MainFrame.h"
+#include "PaneCanvas.h"
+#include "PaneInput.h"
+#include "PreviewPane.h"
+#include "PreviewTools.h"
+#include "ShellTestSupport.h"
+#include "ThemeCheckPanel.h"
+#include "ThemeKit.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace {
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+void Settle(RunningShell& shell)
+{
+    SettlePreview(shell.Preview());
+    QCoreApplication::processEvents();
+    SettlePreview(shell.Preview());
+}
+
+struct ToolRun {
+    int status = -1;
+    QString out;
+};
+
+ToolRun Orvanta(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(ORVANTA_PROGRAM), args);
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+} // namespace
+
+// The designer's tools of the desktop program: zoom, saving and copying the pane, the sheet
+// of every screen, the check panel, the working folder from the command line.
+class PreviewToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aClickAtThreeTimesLandsWhereItIsDrawn()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        RunningShell shell;
+        shell.App().PreviewTools()->SetZoom(3);
+        Settle(shell);
+        PaneCanvas& canvas = shell.Preview().Canvas();
+        const Rect extent = shell.Preview().View().PaneExtent();
+        QVERIFY(canvas.width() >= 3 * extent.Width());
+        QVERIFY(canvas.Pixels().width() * 3 >= canvas.width());
+
+        // Through the view's own handlers: a click on the right soft key, drawn at three times its size.
+        QCOMPARE(shell.Preview().View().m_nScreen, int(SCREEN_IDLE));
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(3 * 250 + 1, 3 * 425 + 2));
+        QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_MAINMENU));
+        Settle(shell);
+
+        std::vector<PaneInput> inputs;
+        canvas.SetInputHandler([&inputs](const PaneInput& input) { inputs.push_back(input); });
+        // Any of the nine screen pixels of pane pixel (100, 200) is that pixel.
+        QTest::mouseMove(&canvas, QPoint(302, 600));
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(300, 602));
+        QTRY_VERIFY(inputs.size() >= 3);
+        for (const PaneInput& input : inputs) {
+            QCOMPARE(input.x, 100);
+            QCOMPARE(input.y, 200);
+        }
+        QCOMPARE(int(inputs.back().kind), int(PaneInput::Kind::LButtonUp));
+
+        // Drawn nearest-neighbour: every screen pixel of a pane pixel has its colour.
+        const QImage shown = Rgb(canvas.grab().toImage());
+        const QImage pane = Rgb(canvas.Pixels());
+        for (const QPoint at : {QPoint(100, 200), QPoint(80, 130), QPoint(300, 430), QPoint(10, 10)})
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx)
+                    QCOMPARE(shown.pixel(3 * at.x() + dx, 3 * at.y() + dy), pane.pixel(at));
+    }
+
+    void zoomStepsAndIsKeptInTheSettings()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        {
+            RunningShell shell;
+            CMainFrame& frame = shell.Frame();
+            QCOMPARE(shell.App().PreviewTools()->Zoom(), 1);
+            struct Step {
+                int nID;
+                int nZoom;
+            };
+            const Step kSteps[] = {{ID_VIEW_ZOOM_IN, 2}, {ID_VIEW_ZOOM_IN, 3}, {ID_VIEW_ZOOM_IN, 4},
+                                   {ID_VIEW_ZOOM_OUT, 3}, {ID_VIEW_ZOOM_RESET, 1}, {ID_VIEW_ZOOM_1 + 3, 4},
+                                   {ID_VIEW_ZOOM_OUT, 3}};
+            for (const Step& step : kSteps) {
+                frame.Command(step.nID)->trigger();
+                QCOMPARE(shell.App().PreviewTools()->Zoom(), step.nZoom);
+                QVERIFY(frame.Command(ID_VIEW_ZOOM_1 + step.nZoom - 1)->isChecked());
+            }
+            QCOMPARE(frame.Command(ID_VIEW_ZOOM_IN)->shortcuts().value(0), QKeySequence("Ctrl+="));
+            shell.Exit();
+        }
+        RunningShell again;
+        QCOMPARE(again.App().PreviewTools()->Zoom(), 3);
+        QCOMPARE(again.Preview().Canvas().Zoom(), 3);
+    }
+
+    void theSavedAndCopiedPreviewIsThePane()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        RunningShell shell;
+        CPreviewTools& tools = *shell.App().PreviewTools();
+        for (int nZoom : {1, 2}) {
+            tools.SetZoom(nZoom);
+            Settle(shell);
+            const QString file = QDir::current().filePath(QStringLiteral("preview%1.png").arg(nZoom));
+            QVERIFY(tools.SavePreview(file));
+            const QImage pane = Rgb(shell.Preview().Canvas().Pixels());
+            QCOMPARE(Rgb(QImage(file)), pane);
+            tools.CopyPreview();
+            QCOMPARE(Rgb(QGuiApplication::clipboard()->image()), pane);
+        }
+        QVERIFY(!tools.SavePreview(QDir::current().filePath(QStringLiteral("absent/preview.png"))));
+    }
+
+    void exportWritesTheSheetOfEveryScreen()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        RunningShell shell;
+        const QString file = QDir::current().filePath(QStringLiteral("screens.png"));
+        QVERIFY(shell.App().PreviewTools()->ExportScreens(file));
+        const QImage sheet(file);
+        QCOMPARE(sheet.width(), 8 + 8 * (240 + 8));
+        QVERIFY(sheet.height() >= 8 + 2 * (320 + 24 + 8));
+        // The idle screen's tile is the pane's display.
+        const QImage display = Rgb(shell.Preview().Canvas().Pixels()).copy(72, 122, 240, 320);
+        QCOMPARE(Rgb(sheet).copy(8, 8, 240, 320), display);
+    }
+
+    void aMissingPhoneBodyIsNamedInTheStatusBar()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        RunningShell shell;
+        const QString message = shell.Frame().StatusPane(0)->text();
+        QVERIFY2(message.contains(QStringLiteral("cfg\\2.png")), qPrintable(message));
+        QVERIFY(message.contains(QDir::toNativeSeparators(QDir::currentPath())));
+    }
+
+    void startsInTheWorkingFolderGiven()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        const QString start = QDir::currentPath();
+        WriteFile("work/cfg/cfg.ini", "[icon]\npath=mine\\\n");
+        WritePicture("work/cfg/2.png", 384, 800, Qt::darkGray);
+        {
+            RunningShell shell(FrameStep::None, {"-C", "work"});
+            QVERIFY(shell.Started());
+            QCOMPARE(QDir::currentPath(), QDir(start).filePath("work"));
+            QCOMPARE(shell.Preview().View().m_strIconPath, std::string("mine\\"));
+            QCOMPARE(shell.Frame().StatusPane(0)->text(), QStringLiteral("就绪"));
+        }
+        QDir::setCurrent(start);
+        {
+            // A folder alone, as a file manager's "Open With" passes it.
+            RunningShell shell(FrameStep::None, {QDir(start).filePath("work")});
+            QVERIFY(shell.Started());
+            QCOMPARE(QDir::currentPath(), QDir(start).filePath("work"));
+        }
+        QDir::setCurrent(start);
+        const QStringList kBad[] = {{"-C"}, {"-C", "absent"}, {"--frobnicate"}, {"a.lum", "b.lum"}, {"-C", "work", "--help"}};
+        for (const QStringList& args : kBad) {
+            RunningShell shell(FrameStep::None, args);
+            QVERIFY2(!shell.Started(), qPrintable(args.join(' ')));
+            QCOMPARE(QDir::currentPath(), start);
+        }
+    }
+
+    void helpAndVersionAnswerWithoutAWindow()
+    {
+        const ToolRun help = Orvanta({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.startsWith(QStringLiteral("usage: orvanta [-C DIR] [FILE]")));
+        const ToolRun version = Orvanta({"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("orvanta " ORVANTA_VERSION "\n"));
+    }
+
+    void theCheckPanelListsTheThemeAndFollowsIt()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        RunningShell shell;
+        CThemeCheckPanel& panel = shell.App().PreviewTools()->CheckPanel();
+        QVERIFY(panel.isHidden());
+        shell.Frame().Command(ID_VIEW_THEME_CHECK)->trigger();
+        QVERIFY(panel.isVisible());
+        QVERIFY(shell.Frame().Command(ID_VIEW_THEME_CHECK)->isChecked());
+        QTRY_VERIFY(!panel.Report().pictures.empty());
+        QCOMPARE(panel.Report().ProblemCount(), 0);
+        QVERIFY2(panel.Summary().contains(QStringLiteral("没有问题")), qPrintable(panel.Summary()));
+        QTreeWidget* list = panel.List();
+        QVERIFY(list->topLevelItemCount() >= 15);
+
+        // Choosing an entry of the main menu's group shows the main menu.
+        QTreeWidgetItem* mainMenu = list->topLevelItem(SCREEN_MAINMENU);
+        QVERIFY(mainMenu->text(0).contains(QStringLiteral("main menu")));
+        QTreeWidgetItem* entry = nullptr;
+        for (int i = 0; i < mainMenu->childCount() && !entry; ++i)
+            if (mainMenu->child(i)->text(1) == QStringLiteral("fm_std"))
+                entry = mainMenu->child(i);
+        QVERIFY(entry);
+        emit list->itemActivated(entry, 0);
+        QCOMPARE(shell.Preview().View().m_nScreen, int(SCREEN_MAINMENU));
+
+        // A theme edit shows in the list after the next paint.
+        QVERIFY(QFile::remove("icons/fm_std.png"));
+        QVERIFY(QFile::remove("default_icons/fm_std.png"));
+        shell.Preview().Invalidate(true);
+        Settle(shell);
+        QTRY_COMPARE(panel.Report().ProblemCount(), 1);
+        QVERIFY(panel.Summary().contains(QStringLiteral("1 个问题")));
+        mainMenu = list->topLevelItem(SCREEN_MAINMENU);
+        QVERIFY(mainMenu->isExpanded());
+        QVERIFY(mainMenu->text(0).contains(QStringLiteral("缺 1")));
+        // The missing picture heads its group.
+        QCOMPARE(mainMenu->child(0)->text(1), QStringLiteral("fm_std"));
+        QCOMPARE(mainMenu->child(0)->text(0), QStringLiteral("缺少"));
+    }
+};
+
+QTEST_MAIN(PreviewToolsTest)
+#include "PreviewToolsTest.moc"

@@ -1,0 +1,135 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// orvanta-theme check as a designer runs it, on folders the tool itself writes.
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Theme(const QStringList& args, const QString& folder = QString())
+{
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(ORVANTA_THEME), args);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+QJsonObject FindBy(const QJsonArray& array, const char* key, const QString& value)
+{
+    for (const QJsonValue& item : array)
+        if (item.toObject().value(QLatin1String(key)).toString() == value)
+            return item.toObject();
+    return {};
+}
+
+TEST(CheckTool, TheSampleAndTheTemplatePass)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(Theme({"sample", dir.filePath("sample")}).status, 0);
+    ASSERT_EQ(Theme({"template", dir.filePath("template")}).status, 0);
+
+    const ToolRun sample = Theme({"check", "-C", dir.filePath("sample")});
+    EXPECT_EQ(sample.status, 0) << sample.out << sample.err;
+    EXPECT_TRUE(Contains(sample.out, "No problems found.")) << sample.out;
+
+    // The template is checked on its own, from the folder that holds it.
+    const ToolRun starter = Theme({"check", "--icons", "template/icons", "--ini", "template/ini"}, dir.path());
+    EXPECT_EQ(starter.status, 0) << starter.out << starter.err;
+    EXPECT_FALSE(Contains(starter.out, "cfg\\")) << "a theme on its own has no program pictures";
+}
+
+TEST(CheckTool, ReportsEachFaultInTextAndJson)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("work");
+    ASSERT_EQ(Theme({"sample", root}).status, 0);
+    {
+        ScopedWorkDir keep;
+        QDir::setCurrent(root);
+        QFile::remove("icons/fm_std.png");
+        QFile::remove("default_icons/fm_std.png");
+        QFile::rename("icons/settings_std.png", "icons/setings_std.png");
+        WritePicture("icons/ctact_std.png", 60, 60, Qt::red);
+        WriteFile("icons/msg_std.png", "not a picture");
+        WritePicture("icons/logo.png", 8, 8, Qt::blue);
+        std::string common = ReadFile("ini/common.ini");
+        common.replace(common.find("[ZSoftKey_Right]"), 16, "[ZSoftKey_Rigth]");
+        WriteFile("ini/common.ini", common);
+    }
+
+    const ToolRun text = Theme({"check", "-C", root});
+    EXPECT_EQ(text.status, 1) << text.err;
+    const char* kLines[] = {"missing", "fm_std", "only in default_icons", "settings_std", "wrong size",
+                            "60 x 60", "49 x 49", "undecodable", "icons\\msg_std.png", "logo.png",
+                            "setings_std.png  did you mean settings_std?", "[ZSoftKey_Rigth]",
+                            "did you mean [ZSoftKey_Right]?", "main menu       lacks"};
+    for (const char* line : kLines)
+        EXPECT_TRUE(Contains(text.out, line)) << line << " not in:\n" << text.out;
+
+    const ToolRun json = Theme({"check", "-C", root, "--json"});
+    EXPECT_EQ(json.status, 1);
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out;
+    const QJsonArray pictures = report["pictures"].toArray();
+    struct Expected {
+        const char* id;
+        const char* state;
+    };
+    const Expected kStates[] = {{"fm_std", "missing"}, {"settings_std", "only in default_icons"},
+                                {"ctact_std", "wrong size"}, {"msg_std", "undecodable"}, {"games_std", "found"}};
+    for (const Expected& expected : kStates)
+        EXPECT_EQ(FindBy(pictures, "id", expected.id)["state"].toString().toStdString(), expected.state) << expected.id;
+    EXPECT_EQ(FindBy(pictures, "id", "ctact_std")["size"].toArray(), (QJsonArray{60, 60}));
+    EXPECT_EQ(FindBy(pictures, "id", "msg_std")["undecodableFile"].toString(), "icons\\msg_std.png");
+    const QJsonArray unused = report["unusedFiles"].toArray();
+    EXPECT_EQ(FindBy(unused, "name", "setings_std.png")["nearestId"].toString(), "settings_std");
+    EXPECT_TRUE(FindBy(unused, "name", "logo.png")["problem"].toBool());
+    const QJsonArray findings = FindBy(report["iniFiles"].toArray(), "name", "common.ini")["findings"].toArray();
+    EXPECT_EQ(FindBy(findings, "section", "ZSoftKey_Rigth")["nearest"].toString(), "ZSoftKey_Right");
+    EXPECT_FALSE(FindBy(report["screens"].toArray(), "screen", "SCREEN_MAINMENU")["complete"].toBool());
+    EXPECT_TRUE(FindBy(report["screens"].toArray(), "screen", "SCREEN_CALCULATOR")["complete"].toBool());
+    EXPECT_EQ(report["problems"].toInt(), 7);
+}
+
+TEST(CheckTool, BadUsageGetsStatus2)
+{
+    QTemporaryDir dir;
+    const QStringList kBad[] = {
+        {"check", "--icons"}, {"check", "--frobnicate"}, {"check", "-C", dir.filePath("absent")},
+        {"check", "--ini", dir.filePath("absent")}, {"check", "-C", ""},
+    };
+    for (const QStringList& args : kBad) {
+        const ToolRun run = Theme(args);
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(Contains(run.err, "orvanta-theme")) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.empty()) << args.join(' ').toStdString();
+    }
+    const ToolRun help = Theme({"check", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(Contains(help.out, "usage: orvanta-theme check"));
+}
+
+} // namespace

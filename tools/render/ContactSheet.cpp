@@ -1,0 +1,123 @@
+#include "ContactSheet.h"
+
+#include "LumvexView.h"
+#include "OffscreenHost.h"
+#include "PictureTable.h"
+#include "Public.h"
+
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kGap = 8;
+constexpr int kLabelHeight = 24;
+constexpr int kSettingsEntry = 1;  // the main-menu entry that opens the tools popup
+
+struct TileState {
+    bool bOptionMenu;
+    bool bThumbnails;
+    const char* suffix;
+};
+
+constexpr TileState kStates[] = {
+    {false, false, ""},
+    {true, false, " + option menu"},
+    {false, true, ", thumbnails"},
+};
+
+// The display as the pane shows it after a paint in that state.
+QImage PaintDisplay(int nScreen, const TileState& state, bool& bShown)
+{
+    OffscreenHost host(1, 1);
+    // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the one in use.
+    const std::string strIconPath = g_strIconPath;
+    CLumvexView view(host);
+    g_strIconPath = strIconPath;
+    const Rect extent = view.PaneExtent();
+    host.Buffer().Resize(extent.Width(), extent.Height());
+    host.SetPaintHandler([&view](Surface& paintSurface) { view.OnDraw(paintSurface); });
+    view.m_nScreen = nScreen;
+    view.m_bOptionMenu = state.bOptionMenu;
+    view.m_bThumbnailView = state.bThumbnails;
+    if (nScreen == SCREEN_POPUP) {
+        // The popup shows the icon of the entry it was opened from.
+        view.m_curMenuItem = view.m_aMenuItems[kSettingsEntry];
+        view.m_rcFocus = view.m_aMenuItems[kSettingsEntry].rect;
+    }
+    host.Invalidate(true);
+    host.PaintPending();
+    // A screen that closes its option menu when drawn never shows one.
+    bShown = view.m_bOptionMenu == state.bOptionMenu;
+    return host.Buffer().Pixels().copy(view.m_nScreenLeft, view.m_nScreenTop, kDisplayWidth, kDisplayHeight);
+}
+
+QString Label(int nScreen, const TileState& state)
+{
+    return QString::number(nScreen) + QLatin1Char(' ') + QString::fromLatin1(ReadableScreenName(nScreen))
+           + QString::fromLatin1(state.suffix);
+}
+
+} // namespace
+
+ContactSheet PaintContactSheet()
+{
+    struct Drawn {
+        ContactTile tile;
+        QImage display;
+    };
+    std::vector<Drawn> drawn;
+    for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
+        QImage plain;
+        for (const TileState& state : kStates) {
+            bool bShown = true;
+            QImage display = PaintDisplay(nScreen, state, bShown);
+            if (plain.isNull())
+                plain = display;
+            // A state that draws what the plain screen draws adds nothing to the sheet.
+            else if (!bShown || display == plain)
+                continue;
+            drawn.push_back({{nScreen, state.bOptionMenu, state.bThumbnails, QRect(), Label(nScreen, state)}, display});
+        }
+    }
+
+    const int count = int(drawn.size());
+    const int rows = (count + kColumns - 1) / kColumns;
+    const int width = kGap + kColumns * (kDisplayWidth + kGap);
+    const int height = kGap + rows * (kDisplayHeight + kLabelHeight + kGap);
+    ContactSheet sheet;
+    sheet.picture = QImage(width, height, QImage::Format_RGB32);
+    sheet.picture.fill(QColor(236, 238, 241));
+    QPainter painter(&sheet.picture);
+    QFont font = painter.font();
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.setPen(QColor(40, 44, 52));
+    for (int i = 0; i < count; ++i) {
+        ContactTile tile = drawn[std::size_t(i)].tile;
+        const int x = kGap + (i % kColumns) * (kDisplayWidth + kGap);
+        const int y = kGap + (i / kColumns) * (kDisplayHeight + kLabelHeight + kGap);
+        tile.at = QRect(x, y, kDisplayWidth, kDisplayHeight);
+        painter.drawImage(tile.at.topLeft(), drawn[std::size_t(i)].display);
+        painter.drawText(QRect(x, y + kDisplayHeight, kDisplayWidth, kLabelHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         painter.fontMetrics().elidedText(tile.label, Qt::ElideRight, kDisplayWidth));
+        sheet.tiles.push_back(tile);
+    }
+    return sheet;
+}
+
+bool SavePng(const QImage& picture, const QString& file)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&out, "png");
+    if (!writer.write(picture)) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
