@@ -42,10 +42,12 @@ void CLumvexView::DrawMusicPlayerScreen()
     scratch.Draw(*surface, Rect{L, T, L + nHeaderWidth, nHeaderBottom});
 
     // The title takes the header font's style and size but never its colour: it stays black.
+    // Style before Size, as every theme font is read; arguments would leave the order open.
     surface->SetTransparentBackground();
-    CreateThemeFont(font,
-                    GetPrivateProfileIntA(kFontHeaderAStd.section, "Size", kFontHeaderAStd.defaultSize, m_strCommonIni),
-                    GetPrivateProfileIntA(kFontHeaderAStd.section, "Style", 0, m_strCommonIni));
+    const int nTitleStyle = GetPrivateProfileIntA(kFontHeaderAStd.section, "Style", 0, m_strCommonIni);
+    const int nTitleSize =
+        GetPrivateProfileIntA(kFontHeaderAStd.section, "Size", kFontHeaderAStd.defaultSize, m_strCommonIni);
+    CreateThemeFont(font, nTitleSize, nTitleStyle);
     surface->SelectFont(font);
     surface->DrawText("童话.mp3", Rect{L, T + kTitleTopInset, L + nHeaderWidth, WrapAdd(nHeaderBottom, kTitleTopInset)},
                       TextFormatCentre);
