@@ -1,11 +1,11 @@
-#include "ListScreenFixture.h"
+#include "ScreenFixture.h"
 
 #include <QFile>
 
 namespace {
 
 // Default layout: header 37, soft keys 36, with a 25-pixel sub-header bar and an 8-pixel scroll bar.
-struct GenericScreen : ListScreenFixture {
+struct GenericScreen : ScreenFixture {
     void SetUp() override
     {
         Theme("fdbsl01_bg", 240, 320);
@@ -69,21 +69,23 @@ TEST_F(GenericScreen, TitlesSubHeadersAndRowsOfEveryScreen)
         EXPECT_EQ(Placed("scrollbar_track_center_std"), (Rects{Rect{304, 159, 312, 406}}));
         EXPECT_EQ(Placed("scrollbar_thumb_center_std"), (Rects{Rect{304, 159, 312, 356}}));
 
-        const DrawOp* title = TextOp(c.title);
-        ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->rect, (Rect{72, 127, 312, 164}));
-        EXPECT_EQ(title->format, TextFormatCentre);
-        EXPECT_EQ(title->font.height, 22);
+        const DrawOp title = Text(c.title);
+        EXPECT_EQ(title.rect, (Rect{72, 127, 312, 164}));
+        EXPECT_EQ(title.format, TextFormatCentre);
+        EXPECT_EQ(title.font.height, 22);
 
         if (c.subHeader) {
             EXPECT_EQ(Placed("aia_bg_std"), (Rects{Rect{72, 159, 312, 184}}));
-            const DrawOp* text = TextOp(c.subHeader->text);
-            ASSERT_NE(text, nullptr);
-            EXPECT_EQ(text->rect, c.subHeader->textBox);
-            EXPECT_EQ(text->format, TextFormatLeft);
-            EXPECT_EQ(text->font.height, 16);
-            for (const auto& [id, rect] : c.subHeader->icons)
-                EXPECT_EQ(Placed(id).front(), rect) << id;
+            const DrawOp text = Text(c.subHeader->text);
+            EXPECT_EQ(text.rect, c.subHeader->textBox);
+            EXPECT_EQ(text.format, TextFormatLeft);
+            EXPECT_EQ(text.font.height, 16);
+            for (const auto& [id, rect] : c.subHeader->icons) {
+                // The first drawing; a row may show the same icon.
+                const Rects placed = Placed(id);
+                ASSERT_FALSE(placed.empty()) << id;
+                EXPECT_EQ(placed.front(), rect) << id;
+            }
         } else {
             EXPECT_TRUE(Placed("aia_bg_std").empty());
         }
@@ -134,9 +136,7 @@ TEST_F(GenericScreen, TheMessageEditorShowsItsInputBoxAndNoRows)
     // The rows are laid out for the pointer, but nothing is drawn in them.
     EXPECT_EQ(view.m_nListCount, 6);
     EXPECT_TRUE(Placed("setting_bg_h").empty());
-    for (const DrawOp& text : Texts())
-        EXPECT_TRUE(text.text == "创建信息" || text.text == "SMS:0" || text.text == "选择" || text.text == "关闭")
-            << text.text;
+    EXPECT_EQ(TextStrings(), (std::vector<std::string>{"创建信息", "SMS:0", "选择", "关闭"}));
 }
 
 TEST_F(GenericScreen, TheBareFrameLeavesTheRowsAlone)
@@ -152,15 +152,14 @@ TEST_F(GenericScreen, TheBareFrameLeavesTheRowsAlone)
     EXPECT_EQ(view.m_nListCount, 5);
     EXPECT_EQ(view.m_aListRows[0].rect, (Rect{72, 194, 304, 230}));
     EXPECT_EQ(view.m_aListRows[0].strText, "配置表");
-    const std::vector<std::string> expected = {"fdbsl01_bg", "header_bg_std", "scrollbar_track_center_std",
-                                               "scrollbar_thumb_center_std", "signal_3_hed1", "softkey_lft_bg_std"};
-    std::vector<std::string> drawn;
-    for (const DrawOp& op : host.log.OfKind(Kind::Picture))
-        drawn.push_back(IdOf(op));
-    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(PictureOrder(), (Placement{{"fdbsl01_bg", {72, 122, 312, 442}},
+                                         {"header_bg_std", {72, 122, 312, 159}},
+                                         {"scrollbar_track_center_std", {304, 159, 312, 406}},
+                                         {"scrollbar_thumb_center_std", {304, 159, 312, 356}},
+                                         {"signal_3_hed1", {72, 122, 102, 142}},
+                                         {"softkey_lft_bg_std", {72, 406, 192, 442}}}));
     // No title: only the soft-key labels are written.
-    for (const DrawOp& text : Texts())
-        EXPECT_TRUE(text.text == "选项" || text.text == "返回") << text.text;
+    EXPECT_EQ(TextStrings(), (std::vector<std::string>{"选项", "返回"}));
 }
 
 TEST_F(GenericScreen, WithoutTheThemePicturesTheListFillsTheDisplayUnderTheHeader)
@@ -174,9 +173,8 @@ TEST_F(GenericScreen, WithoutTheThemePicturesTheListFillsTheDisplayUnderTheHeade
     EXPECT_EQ(view.m_aListRows[0].rect, (Rect{72, 159, 312, 200}));
     EXPECT_EQ(view.m_aListRows[5].rect, (Rect{72, 364, 312, 405}));
     // The title box has no width.
-    ASSERT_NE(TextOp("我的多媒体"), nullptr);
-    EXPECT_EQ(TextOp("我的多媒体")->rect.Width(), 0);
-    EXPECT_EQ(TextOp("音乐")->rect, (Rect{112, 164, 312, 159}));
+    EXPECT_EQ(Text("我的多媒体").rect.Width(), 0);
+    EXPECT_EQ(Text("音乐").rect, (Rect{112, 164, 312, 159}));
 }
 
 TEST_F(GenericScreen, OptionMenuThenStatusBarThenSoftKeysClose)
@@ -195,7 +193,8 @@ TEST_F(GenericScreen, OptionMenuThenStatusBarThenSoftKeysClose)
         view.m_bOptionMenu = true;
         view.m_curListRow = KeyZone{"x", Rect{72, 159, 304, 195}, "fm_folder_small"};
         Paint();
-        ASSERT_NE(TextOp(firstCaption), nullptr);
+        const std::size_t caption = IndexOfText(firstCaption);
+        ASSERT_LT(caption, host.log.ops.size());
         const std::size_t menu = IndexOfPicture("optmenu_bg_std");
         const std::size_t status = IndexOfPicture("signal_3_hed1");
         const std::size_t softKeys = IndexOfPicture("softkey_lft_bg_std");
@@ -211,7 +210,6 @@ TEST_F(GenericScreen, OptionMenuThenStatusBarThenSoftKeysClose)
                     frames.push_back(i);
             }
             ASSERT_EQ(frames.size(), 2u);
-            const std::size_t caption = std::size_t(TextOp(firstCaption) - host.log.ops.data());
             EXPECT_LT(frames[0], caption);
             EXPECT_LT(caption, frames[1]);
             EXPECT_LT(frames[1], menu);
