@@ -8,21 +8,21 @@ namespace {
 struct GenericScreen : ScreenFixture {
     void SetUp() override
     {
-        Theme("fdbsl01_bg", 240, 320);
-        Theme("header_bg_std", 240, 37);
-        Theme("aia_bg_std", 240, 25);
-        Theme("scrollbar_track_center_std", 8, 247);
-        Theme("scrollbar_thumb_center_std", 8, 197);
+        Theme({{"fdbsl01_bg", 240, 320},
+               {"header_bg_std", 240, 37},
+               {"aia_bg_std", 240, 25},
+               {"scrollbar_track_center_std", 8, 247},
+               {"scrollbar_thumb_center_std", 8, 197}});
     }
 };
 
 TEST_F(GenericScreen, TitlesSubHeadersAndRowsOfEveryScreen)
 {
-    Theme("fm_audio_folder_small", 22, 24);
-    Theme("fm_phone_mem_small", 22, 24);
-    Theme("fm_memory_card_small", 22, 24);
-    Theme("input_pinyin_small", 22, 24);
-    Theme("input_dict_cmplte_small", 22, 24);
+    Theme({{"fm_audio_folder_small", 22, 24},
+           {"fm_phone_mem_small", 22, 24},
+           {"fm_memory_card_small", 22, 24},
+           {"input_pinyin_small", 22, 24},
+           {"input_dict_cmplte_small", 22, 24}});
     struct SubHeader {
         const char* text;
         Rect textBox;
@@ -102,12 +102,12 @@ TEST_F(GenericScreen, TitlesSubHeadersAndRowsOfEveryScreen)
 
 TEST_F(GenericScreen, TheMessageEditorShowsItsInputBoxAndNoRows)
 {
-    Theme("input_matrix_bg_std", 102, 92);
-    Theme("matrixitem_bg_std", 34, 30);
-    Theme("matrixitem_bg_h", 34, 30);
-    Theme("scrollbar_input_track_center_std", 4, 92);
-    Theme("scrollbar_input_thumb_center_std", 4, 50);
-    Theme("setting_bg_h", 232, 36);
+    Theme({{"input_matrix_bg_std", 102, 92},
+           {"matrixitem_bg_std", 34, 30},
+           {"matrixitem_bg_h", 34, 30},
+           {"scrollbar_input_track_center_std", 4, 92},
+           {"scrollbar_input_thumb_center_std", 4, 50},
+           {"setting_bg_h", 232, 36}});
     CLumvexView& view = Start();
     view.m_nScreen = SCREEN_CREATEMESSAGE;
     Paint();
@@ -179,11 +179,11 @@ TEST_F(GenericScreen, WithoutTheThemePicturesTheListFillsTheDisplayUnderTheHeade
 
 TEST_F(GenericScreen, OptionMenuThenStatusBarThenSoftKeysClose)
 {
-    Theme("optmenu_bg_std", 152, 144);
-    Theme("signal_3_hed1", 30, 20);
-    Theme("softkey_lft_bg_std", 120, 36);
-    Theme("setting_bg_h", 232, 36);
-    Theme("fm_folder_small", 24, 24);
+    Theme({{"optmenu_bg_std", 152, 144},
+           {"signal_3_hed1", 30, 20},
+           {"softkey_lft_bg_std", 120, 36},
+           {"setting_bg_h", 232, 36},
+           {"fm_folder_small", 24, 24}});
     const std::pair<int, const char*> cases[] = {
         {SCREEN_MAINMENU, "工具"}, {SCREEN_MULTIMEDIA, "返回我的多媒体"}, {SCREEN_CONTACTS, "123"}};
     for (const auto& [screen, firstCaption] : cases) {

@@ -11,15 +11,15 @@ using HostileHeights = ScreenFixture;
 // Heights computed from a hostile theme wrap around as on the handset's 32-bit platform.
 TEST_F(HostileHeights, PlacementsWrapInsteadOfOverflowing)
 {
-    Theme("mp_gen_radio_pvarea", 240, 200, Qt::blue);
-    Theme("media_controller_bg_std", 240, 40, Qt::blue);
-    Theme("aia_bg_std", 240, 24, Qt::blue);
-    Theme("calculator_display_area_bg", 240, 60, Qt::blue);
-    Theme("calculator_keypad_area_bg", 240, 150, Qt::blue);
-    Theme("calculator_fiveway_normal", 60, 60, Qt::blue);
-    Theme("navtab_tabarea_bg_std", 240, 30, Qt::blue);
-    Theme("gen_details_tab", 40, 24, Qt::blue);
-    Theme("popup_bg_std", 240, 100, Qt::blue);
+    Theme({{"mp_gen_radio_pvarea", 240, 200},
+           {"media_controller_bg_std", 240, 40},
+           {"aia_bg_std", 240, 24},
+           {"calculator_display_area_bg", 240, 60},
+           {"calculator_keypad_area_bg", 240, 150},
+           {"calculator_fiveway_normal", 60, 60},
+           {"navtab_tabarea_bg_std", 240, 30},
+           {"gen_details_tab", 40, 24},
+           {"popup_bg_std", 240, 100}}, Qt::blue);
 
     // 122 + INT32_MAX wraps to -2147483527; 442 - INT32_MIN wraps to -2147483206.
     struct Case {

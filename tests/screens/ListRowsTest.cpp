@@ -85,11 +85,11 @@ TEST_F(ListRows, EachScreenFillsItsRowsFromItsTable)
 
 TEST_F(ListRows, PlainAndRadioRowGeometry)
 {
-    Theme("gen_back_to_arrw_small", 24, 24);
-    Theme("pfile_ring_small", 24, 24);
-    Theme("pfile_vib_small", 24, 24);
-    Theme("singlesel_mark_indicator_sel", 16, 16);
-    Theme("radiobtn_mark_indicator_std", 16, 16);
+    Theme({{"gen_back_to_arrw_small", 24, 24},
+           {"pfile_ring_small", 24, 24},
+           {"pfile_vib_small", 24, 24},
+           {"singlesel_mark_indicator_sel", 16, 16},
+           {"radiobtn_mark_indicator_std", 16, 16}});
     CLumvexView& view = Start();
 
     view.m_nScreen = SCREEN_MULTIMEDIA;
@@ -129,14 +129,14 @@ TEST_F(ListRows, TheMemoryCardsSeventhEntryContinuesTheList)
 
 TEST_F(ListRows, TheFocusedRowAtTheFirstAndTheLastRow)
 {
-    Theme("setting_bg_h", 232, 37);
-    Theme("setting_bg_hs", 232, 37);
-    Theme("fm_folder_small", 24, 24);
-    Theme("fm_audio_folder_small", 24, 24);
-    Theme("pfile_ring_small", 24, 24);
-    Theme("pfile_ring_vib_small", 24, 24);
-    Theme("singlesel_mark_indicator_sel", 16, 16);
-    Theme("radiobtn_mark_indicator_std", 16, 16);
+    Theme({{"setting_bg_h", 232, 37},
+           {"setting_bg_hs", 232, 37},
+           {"fm_folder_small", 24, 24},
+           {"fm_audio_folder_small", 24, 24},
+           {"pfile_ring_small", 24, 24},
+           {"pfile_ring_vib_small", 24, 24},
+           {"singlesel_mark_indicator_sel", 16, 16},
+           {"radiobtn_mark_indicator_std", 16, 16}});
     struct Case {
         int screen;
         int row;

@@ -13,9 +13,9 @@ struct MainMenu : ScreenFixture {
 
 TEST_F(MainMenu, AnEntrysPictureFillsItsCellAndItsCaptionSitsUnderIt)
 {
-    Theme("ctact_std", 49, 49);
-    Theme("ctact_ani", 49, 49);
-    Theme("office_tools_std", 49, 49);
+    Theme({{"ctact_std", 49, 49},
+           {"ctact_ani", 49, 49},
+           {"office_tools_std", 49, 49}});
     struct Case {
         const char* image;
         const char* caption;
@@ -67,9 +67,9 @@ TEST_F(MainMenu, TheGridWithTheFocusFrameAtTheFocusedCell)
                            "msg_std", "alarm_clock_std", "calculator_std", "games_std", "camera_std",
                            "recnt_call_std", "mm_imgcontain01_bg_h"})
         Theme(id, 49, 49);
-    Theme("mm_imgcontain01_top_h", 49, 6);
-    Theme("mm_imgcontain01_topleft_h", 8, 8);
-    Theme("mm_imgcontain01_bottomright_h", 8, 8);
+    Theme({{"mm_imgcontain01_top_h", 49, 6},
+           {"mm_imgcontain01_topleft_h", 8, 8},
+           {"mm_imgcontain01_bottomright_h", 8, 8}});
     CLumvexView& view = Start();
     view.m_nScreen = SCREEN_MAINMENU;
     view.m_nListCount = 3;

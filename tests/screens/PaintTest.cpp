@@ -104,9 +104,9 @@ TEST_F(OnDraw, ContentThenBodyThenHighlightThenPaths)
 {
     WritePicture("cfg/data.png", 10, 10, Qt::transparent);
     Theme("optmenu_bg_std", 10, 10, Qt::white);
-    Theme("optmenu_item_bg_h", 10, 10, Qt::blue);
-    Theme("softkey_lft_bg_std", 120, 36, Qt::blue);
-    Theme("softkey_rgt_bg_std", 120, 36, Qt::blue);
+    Theme({{"optmenu_item_bg_h", 10, 10},
+           {"softkey_lft_bg_std", 120, 36},
+           {"softkey_rgt_bg_std", 120, 36}}, Qt::blue);
     WritePhoneBody(true);
     Start().m_bOptionMenu = true;
     view->m_curOption = KeyZone{"更改配置表", Rect{72, 358, 222, 382}, ""};

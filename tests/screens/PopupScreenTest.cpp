@@ -100,14 +100,14 @@ TEST_F(Popup, HeaderFramePiecesAlongTheBand)
 {
     WriteTheme();
     // Edges narrower or shorter than the band are stretched along it; corners keep their size.
-    Theme("popup_header_top_std", 10, 3, Qt::red);
-    Theme("popup_header_bottom_std", 10, 4, Qt::red);
-    Theme("popup_header_left_std", 3, 5, Qt::red);
-    Theme("popup_header_right_std", 2, 5, Qt::red);
-    Theme("popup_header_topleft_std", 6, 6, Qt::red);
-    Theme("popup_header_bottomleft_std", 7, 5, Qt::red);
-    Theme("popup_header_bottomright_std", 8, 4, Qt::red);
-    Theme("popup_header_topright_std", 9, 3, Qt::red);
+    Theme({{"popup_header_top_std", 10, 3},
+           {"popup_header_bottom_std", 10, 4},
+           {"popup_header_left_std", 3, 5},
+           {"popup_header_right_std", 2, 5},
+           {"popup_header_topleft_std", 6, 6},
+           {"popup_header_bottomleft_std", 7, 5},
+           {"popup_header_bottomright_std", 8, 4},
+           {"popup_header_topright_std", 9, 3}}, Qt::red);
     StartFromSettings();
     Paint(SCREEN_POPUP);
     // The band P is (72, 159, 312, 189).

@@ -12,6 +12,12 @@ void ScreenFixture::Theme(const std::string& id, int width, int height, QColor c
     WritePicture("icons/" + id + ".png", width, height, colour);
 }
 
+void ScreenFixture::Theme(std::initializer_list<ThemePicture> pictures, QColor colour)
+{
+    for (const ThemePicture& picture : pictures)
+        Theme(picture.id, picture.width, picture.height, colour);
+}
+
 CLumvexView& ScreenFixture::Start()
 {
     doc.emplace();

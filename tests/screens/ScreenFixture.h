@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +29,13 @@ struct ScreenFixture : ::testing::Test {
 
     // A solid theme picture icons\<id>.png of the given size.
     static void Theme(const std::string& id, int width, int height, QColor colour = Qt::red);
+    struct ThemePicture {
+        const char* id;
+        int width;
+        int height;
+    };
+    // Several of them in one colour.
+    static void Theme(std::initializer_list<ThemePicture> pictures, QColor colour = Qt::red);
 
     // Builds the view now, so the theme files must be in place before; the log starts empty.
     CLumvexView& Start();
