@@ -100,6 +100,67 @@ TEST_F(GenericScreen, TitlesSubHeadersAndRowsOfEveryScreen)
     }
 }
 
+TEST_F(GenericScreen, EachKindOfScreenDrawsInItsOrder)
+{
+    // Every picture or text named here must be present; each is found by its first drawing.
+    Theme({{"mm_imgcontain01_bg_h", 49, 49},
+           {"mm_imgcontain01_top_h", 49, 6},
+           {"office_tools_std", 49, 49},
+           {"recnt_call_std", 49, 49},
+           {"fm_audio_folder_small", 22, 24},
+           {"gen_back_to_arrw_small", 24, 24},
+           {"fm_invis_link_small", 24, 24},
+           {"input_pinyin_small", 22, 24},
+           {"input_dict_cmplte_small", 22, 24},
+           {"input_matrix_bg_std", 102, 92},
+           {"matrixitem_bg_std", 34, 30},
+           {"matrixitem_bg_h", 34, 30},
+           {"scrollbar_input_track_center_std", 4, 92},
+           {"scrollbar_input_thumb_center_std", 4, 50},
+           {"setting_bg_h", 232, 36},
+           {"signal_3_hed1", 30, 20},
+           {"softkey_lft_bg_std", 120, 36}});
+    const std::vector<std::string> frame = {"fdbsl01_bg", "header_bg_std", "scrollbar_track_center_std",
+                                            "scrollbar_thumb_center_std"};
+    const std::vector<std::string> closing = {"signal_3_hed1", "softkey_lft_bg_std"};
+    struct Case {
+        int screen;
+        std::vector<std::string> content;  // after the frame, before the status bar
+    };
+    const Case cases[] = {
+        {SCREEN_MAINMENU, {"主菜单", "office_tools_std", "工具", "recnt_call_std", "最近呼叫", "mm_imgcontain01_top_h"}},
+        // The focused row's frame goes under the rows.
+        {SCREEN_MULTIMEDIA,
+         {"我的多媒体", "aia_bg_std", "音乐", "fm_audio_folder_small", "setting_bg_h", "gen_back_to_arrw_small",
+          "返回我的多媒体"}},
+        {SCREEN_MYMEDIA, {"我的媒体", "setting_bg_h", "fm_invis_link_small", "我的日志"}},
+        {SCREEN_CREATEMESSAGE,
+         {"创建信息", "aia_bg_std", "SMS:0", "input_pinyin_small", "input_dict_cmplte_small", "input_matrix_bg_std",
+          "matrixitem_bg_std", "matrixitem_bg_h", "scrollbar_input_track_center_std",
+          "scrollbar_input_thumb_center_std"}},
+    };
+    CLumvexView& view = Start();
+    view.m_curListRow = KeyZone{"", Rect{72, 184, 304, 221}, ""};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kScreenNames[c.screen]);
+        Paint(c.screen);
+        std::vector<std::string> expected = frame;
+        expected.insert(expected.end(), c.content.begin(), c.content.end());
+        expected.insert(expected.end(), closing.begin(), closing.end());
+        std::size_t previous = 0;
+        for (const std::string& marker : expected) {
+            const std::size_t at = std::min(IndexOfPicture(marker), IndexOfText(marker));
+            ASSERT_LT(at, host.log.ops.size()) << marker << " is not drawn";
+            EXPECT_LE(previous, at) << marker;
+            previous = at;
+        }
+    }
+    // The focus background lies between the header and the scroll bar.
+    Paint(SCREEN_MAINMENU);
+    EXPECT_LT(IndexOfPicture("header_bg_std"), IndexOfPicture("mm_imgcontain01_bg_h"));
+    EXPECT_LT(IndexOfPicture("mm_imgcontain01_bg_h"), IndexOfPicture("scrollbar_track_center_std"));
+}
+
 TEST_F(GenericScreen, TheMessageEditorShowsItsInputBoxAndNoRows)
 {
     Theme({{"input_matrix_bg_std", 102, 92},
@@ -116,8 +177,15 @@ TEST_F(GenericScreen, TheMessageEditorShowsItsInputBoxAndNoRows)
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].rect, (Rect{72, 159, 312, 442}));
     EXPECT_EQ(fills[0].colour, MakeColour(255, 255, 255));
-    // Over the scroll bar, under the sub-header bar.
-    EXPECT_LT(IndexOfPicture("scrollbar_thumb_center_std"), IndexOfPicture("aia_bg_std"));
+    // Over the title and the scroll bar, under the sub-header bar.
+    const std::size_t fill = IndexOfFirst(Kind::Fill);
+    EXPECT_LT(IndexOfPicture("scrollbar_thumb_center_std"), fill);
+    EXPECT_LT(IndexOfText("创建信息"), fill);
+    EXPECT_LT(fill, IndexOfPicture("aia_bg_std"));
+    // The box follows the sub-header; its outline lies under its pictures.
+    const std::size_t outline = IndexOfFirst(Kind::Outline);
+    EXPECT_LT(IndexOfText("SMS:0"), outline);
+    EXPECT_LT(outline, IndexOfPicture("input_matrix_bg_std"));
 
     const auto outlines = host.log.OfKind(Kind::Outline);
     ASSERT_EQ(outlines.size(), 1u);

@@ -22,9 +22,13 @@ struct MusicPlayer : ScreenFixture {
 TEST_F(MusicPlayer, PicturesInPlaceAndInOrder)
 {
     WriteTheme();
+    Theme({{"signal_3_hed1", 30, 20}, {"batt_level_3_hed2", 25, 18}}, Qt::green);
+    Theme({{"softkey_lft_bg_std", 120, 10}, {"softkey_rgt_bg_std", 120, 10}}, Qt::black);
     Paint(SCREEN_MUSICPLAYER);
     EXPECT_EQ(PictureOrder(), (Placement{
                                   {"header_bg_std", {72, 122, 312, 159}},
+                                  {"signal_3_hed1", {72, 122, 102, 142}},
+                                  {"batt_level_3_hed2", {282, 122, 307, 140}},
                                   {"aia_bg_std", {72, 159, 312, 183}},
                                   {"fm_audio_small", {77, 161, 97, 181}},
                                   {"mp_gen_audio_prvarea", {72, 183, 312, 364}},
@@ -34,7 +38,19 @@ TEST_F(MusicPlayer, PicturesInPlaceAndInOrder)
                                   {"meter02_filled_finish_std", {302, 345, 306, 355}},
                                   {"meter01_filled_segment_std", {158, 347, 200, 353}},
                                   {"fiveway_std", {78, 371, 108, 401}},
+                                  {"softkey_lft_bg_std", {72, 406, 192, 442}},
+                                  {"softkey_rgt_bg_std", {192, 406, 312, 442}},
                               }));
+    // Each text follows the picture it is written on.
+    const std::size_t title = IndexOfText("童话.mp3");
+    EXPECT_LT(IndexOfPicture("header_bg_std"), title);
+    EXPECT_LT(title, IndexOfPicture("signal_3_hed1"));
+    const std::size_t details = IndexOfText("2006/12/02-5MB");
+    EXPECT_LT(IndexOfPicture("aia_bg_std"), details);
+    EXPECT_LT(details, IndexOfPicture("fm_audio_small"));
+    const std::size_t track = IndexOfText("童话");
+    EXPECT_LT(IndexOfPicture("mp_gen_audio_prvarea"), track);
+    EXPECT_LT(track, IndexOfPicture("media_controller_bg_std"));
 }
 
 TEST_F(MusicPlayer, FixedTextsInTheirBoxesAndFonts)

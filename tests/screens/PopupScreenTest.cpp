@@ -179,6 +179,31 @@ TEST_F(Popup, TheOptionMenuIsDrawnOverTheRows)
     EXPECT_LT(IndexOfText("选择"), IndexOfText("查看内存"));
 }
 
+TEST_F(Popup, TheSoftKeysAreDrawnAgainOverThePopupBeforeTheMenu)
+{
+    WriteTheme();
+    Theme({{"optmenu_bg_std", 10, 10}, {"softkey_lft_bg_std", 120, 36}, {"setting_bg_h", 232, 36}});
+    StartFromSettings().m_curListRow = KeyZone{"主题", Rect{72, 230, 304, 266}, "gen_accelerator_2_small"};
+    Paint(SCREEN_POPUP, true);
+    // Once with the bare frame, under the backdrop, and once more after the focused row.
+    std::vector<std::size_t> softKeys;
+    for (std::size_t i = 0; i < host.log.ops.size(); ++i) {
+        if (host.log.ops[i].kind == Kind::Picture && IdOf(host.log.ops[i]) == "softkey_lft_bg_std")
+            softKeys.push_back(i);
+    }
+    ASSERT_EQ(softKeys.size(), 2u);
+    EXPECT_EQ(Placed("softkey_lft_bg_std"), (Rects{Rect{72, 406, 192, 442}, Rect{72, 406, 192, 442}}));
+    EXPECT_LT(softKeys[0], IndexOfPicture("cfg\\x.png"));
+    ASSERT_EQ(Placed("setting_bg_h").size(), 2u);  // under the rows and with the focused row
+    std::size_t focusedRow = 0;
+    for (std::size_t i = 0; i < host.log.ops.size(); ++i) {
+        if (IdOf(host.log.ops[i]) == "setting_bg_h")
+            focusedRow = i;
+    }
+    EXPECT_LT(focusedRow, softKeys[1]);
+    EXPECT_LT(softKeys[1], IndexOfPicture("optmenu_bg_std"));
+}
+
 TEST_F(Popup, BackBufferShowsTheBackdropAroundThePopup)
 {
     WriteTheme();

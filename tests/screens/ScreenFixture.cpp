@@ -121,6 +121,15 @@ std::size_t ScreenFixture::IndexOfText(const std::string& text) const
     return host.log.ops.size();
 }
 
+std::size_t ScreenFixture::IndexOfFirst(Kind kind) const
+{
+    for (std::size_t i = 0; i < host.log.ops.size(); ++i) {
+        if (host.log.ops[i].kind == kind)
+            return i;
+    }
+    return host.log.ops.size();
+}
+
 PaintedPane::PaintedPane(int nScreen, bool bOptionMenu, int nWidth, int nHeight) : host(nWidth, nHeight)
 {
     host.SetPaintHandler([this](Surface& surface) { view.OnDraw(surface); });

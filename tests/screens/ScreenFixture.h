@@ -60,6 +60,7 @@ struct ScreenFixture : ::testing::Test {
     // Position in the log of the first picture `id` or text `text`, the log's size when none.
     std::size_t IndexOfPicture(const std::string& id) const;
     std::size_t IndexOfText(const std::string& text) const;
+    std::size_t IndexOfFirst(Kind kind) const;
 };
 
 // The real pipeline: one paint into an offscreen host's back buffer.
