@@ -41,6 +41,7 @@ struct ScreenFixture : ::testing::Test {
     CLumvexView& Start();
     // A whole paint of the view's current state, as the host would run it; starts the view if needed.
     void Paint();
+    // The same on `nScreen`, with the option menu open or closed.
     void Paint(int nScreen, bool bOptionMenu = false);
 
     // The theme id of a picture drawn from icons\<id>.png, the file of any other.
@@ -57,7 +58,8 @@ struct ScreenFixture : ::testing::Test {
     std::vector<std::string> TextStrings() const;
     // The first text-in-rectangle `text`; a test failure and an empty op when none was written.
     DrawOp Text(const std::string& text) const;
-    // Position in the log of the first picture `id` or text `text`, the log's size when none.
+    // Position in the log of the first picture `id`, text `text` or operation of `kind`; the log's
+    // size when there is none.
     std::size_t IndexOfPicture(const std::string& id) const;
     std::size_t IndexOfText(const std::string& text) const;
     std::size_t IndexOfFirst(Kind kind) const;
