@@ -67,18 +67,15 @@ void CLumvexView::DrawPopupScreen()
     scratch.Draw(*surface, Rect{L, T, L + kDisplayWidth, T + kDisplayHeight});
 
     // The header band is always the display's width, and as high as its picture.
-    LoadThemeImage(scratch, "popup_header_bg_std");
-    const Rect header{L, nBodyTop, L + kDisplayWidth, WrapAdd(nBodyTop, int(scratch.GetHeight()))};
-    scratch.Draw(*surface, header);
+    DrawDisplayWideBand(*surface, scratch, "popup_header_bg_std", nBodyTop);
 
     LoadThemeImage(scratch, "popup_bg_std");
     scratch.Draw(*surface, Rect{L, nBodyTop, L + kDisplayWidth, nBodyBottom});
 
     DrawScrollBar(*surface, scratch, nBodyTop, nBodyBottom);
 
-    // The band again, over the body.
-    LoadThemeImage(scratch, "popup_header_bg_std");
-    scratch.Draw(*surface, header);
+    // The band again, over the body; the title, the icon and the frame go on this one.
+    const Rect header = DrawDisplayWideBand(*surface, scratch, "popup_header_bg_std", nBodyTop);
 
     Font font;
     ApplyThemeFont(*surface, font, kFontHeaderAStd);
