@@ -162,6 +162,21 @@ private:
     // The message editor's box of input keys.
     void DrawMessageInputBox(Surface& surface);
 
+    // Pieces several screens draw alike, each into `scratch` emptied for the lookup.
+    // "fdbsl01_bg" at the display's top-left corner.
+    void DrawScreenBackground(Surface& surface, Image& scratch);
+    // "header_bg_std" at its own width, as high as the header; returns that width.
+    int DrawHeaderBar(Surface& surface, Image& scratch);
+    // The picture `id` across the whole display at its own height, from `nTop` down.
+    Rect DrawDisplayWideBand(Surface& surface, Image& scratch, const char* id, int nTop);
+    // "aia_bg_std" under the header with `strText` on it in the sub-header font; returns the band.
+    Rect DrawSubHeaderBand(Surface& surface, Image& scratch, Font& font, const char* strText, int nTextLeft);
+    // The track and thumb at the display's right edge from `nTop` to `nBottom`; returns the track's width.
+    int DrawScrollBar(Surface& surface, Image& scratch, int nTop, int nBottom);
+    // The player's controller band standing on the left soft key, and the five-way key on it.
+    void DrawMediaControllerBand(Surface& surface, Image& scratch);
+    void DrawFiveWayKey(Surface& surface, Image& scratch);
+
     void LayOutCalculatorKeys(Image& scratch);
     void LayOutMainMenu(Image& scratch, int nCellSize);
 

@@ -27,12 +27,9 @@ void CLumvexView::DrawCalculatorScreen()
     auto surface = m_host.OpenWindowSurface();
     Image scratch;
 
-    LoadThemeImage(scratch, "fdbsl01_bg");
-    scratch.Draw(*surface, L, T);
-
+    DrawScreenBackground(*surface, scratch);
     // The header bar carries no title here.
-    LoadThemeImage(scratch, "header_bg_std");
-    scratch.Draw(*surface, Rect{L, T, L + int(scratch.GetWidth()), nHeaderBottom});
+    DrawHeaderBar(*surface, scratch);
 
     LoadThemeImage(scratch, "calculator_display_area_bg");
     const Rect display{L, nHeaderBottom, L + int(scratch.GetWidth()), WrapAdd(nHeaderBottom, int(scratch.GetHeight()))};

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int kTitleTopInset = 5;
-constexpr int kFiveWayLeftInset = 6;
-constexpr int kFiveWayBottomGap = 5;
 constexpr Colour kFrequencyColour = MakeColour(255, 255, 255);
 // The frequency sits at a fixed place of the pane, whatever the display's origin.
 constexpr Rect kFrequencyBox{155, 347, 240, 400};
@@ -19,28 +17,20 @@ void CLumvexView::DrawFmRadioScreen()
     const int L = m_nScreenLeft;
     const int T = m_nScreenTop;
     const int nHeaderBottom = WrapAdd(T, m_nHeaderHeight);
-    const int B = WrapSub(T + kDisplayHeight, m_nLeftSoftKeyHeight);
     auto surface = m_host.OpenWindowSurface();
     Image scratch;
     Font font;
 
-    LoadThemeImage(scratch, "header_bg_std");
-    const int nHeaderWidth = int(scratch.GetWidth());
-    scratch.Draw(*surface, Rect{L, T, L + nHeaderWidth, nHeaderBottom});
+    const int nHeaderWidth = DrawHeaderBar(*surface, scratch);
     ApplyThemeFont(*surface, font, kFontHeaderAStd);
     // Centred on the header picture, not on the display.
     surface->DrawText("收音机", Rect{L, T + kTitleTopInset, L + nHeaderWidth, nHeaderBottom}, TextFormatCentre);
 
     DrawStatusBar(m_nSignalLevel, m_nBatteryLevel);
 
-    LoadThemeImage(scratch, "mp_gen_radio_pvarea");
-    scratch.Draw(*surface, Rect{L, nHeaderBottom, L + kDisplayWidth, WrapAdd(nHeaderBottom, int(scratch.GetHeight()))});
-
-    LoadThemeImage(scratch, "media_controller_bg_std");
-    scratch.Draw(*surface, Rect{L, WrapSub(B, int(scratch.GetHeight())), L + kDisplayWidth, B});
-
-    LoadThemeImage(scratch, "fiveway_std");
-    scratch.Draw(*surface, L + kFiveWayLeftInset, WrapSub(B, int(scratch.GetHeight()) + kFiveWayBottomGap));
+    DrawDisplayWideBand(*surface, scratch, "mp_gen_radio_pvarea", nHeaderBottom);
+    DrawMediaControllerBand(*surface, scratch);
+    DrawFiveWayKey(*surface, scratch);
 
     DrawSoftKeyBar(0);
     DrawOptionMenu();

@@ -1,5 +1,6 @@
 #include "LumvexView.h"
 
+#include "ListContents.h"
 #include "ThemeFont.h"
 
 void CLumvexView::DrawFocusedListRow(KeyZone row, int nFrameStyle)
@@ -10,6 +11,6 @@ void CLumvexView::DrawFocusedListRow(KeyZone row, int nFrameStyle)
     ApplyThemeFont(*surface, font, kFontListitemASel);
     const char* strMark = nullptr;
     if (m_nScreen == SCREEN_PROFILES)
-        strMark = row.rect == m_aListRows[0].rect ? "singlesel_mark_indicator_sel" : "radiobtn_mark_indicator_std";
+        strMark = row.rect == m_aListRows[0].rect ? kActiveRadioMark : kOtherRadioMark;
     DrawListRowContent(*surface, row, strMark);
 }

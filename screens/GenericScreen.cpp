@@ -34,11 +34,8 @@ constexpr GenericScreen kGenericScreens[] = {
 // The space under a sub-header is shared by this many rows, whatever the screen lays out.
 constexpr int kSubHeaderRowShare = 6;
 constexpr int kTitleDrop = 5;
-constexpr int kSubHeaderTextDrop = 5;
 constexpr int kSubHeaderIconDrop = 2;
 constexpr int kSubHeaderIconLefts[2] = {0, 23};
-// The thumb shows no scroll position: it always ends this far above the soft-key bar.
-constexpr int kThumbShortfall = 50;
 
 const GenericScreen* GenericScreenFor(int nScreen)
 {
@@ -61,11 +58,8 @@ void CLumvexView::DrawGenericScreen(int nScreen)
     Image scratch;
 
     // The frame every one of these screens shares.
-    LoadThemeImage(scratch, "fdbsl01_bg");
-    scratch.Draw(*surface, L, T);
-    LoadThemeImage(scratch, "header_bg_std");
-    const int nHeaderWidth = int(scratch.GetWidth());
-    scratch.Draw(*surface, Rect{L, T, L + nHeaderWidth, nHeaderBottom});
+    DrawScreenBackground(*surface, scratch);
+    const int nHeaderWidth = DrawHeaderBar(*surface, scratch);
     Font font;
     ApplyThemeFont(*surface, font, kFontHeaderAStd);
     const Rect titleBox{L, T + kTitleDrop, L + nHeaderWidth, WrapAdd(nHeaderBottom, kTitleDrop)};
@@ -74,12 +68,7 @@ void CLumvexView::DrawGenericScreen(int nScreen)
         LoadThemeImage(scratch, "mm_imgcontain01_bg_h");
         scratch.Draw(*surface, m_rcFocus);
     }
-    LoadThemeImage(scratch, "scrollbar_track_center_std");
-    const int nTrackWidth = int(scratch.GetWidth());
-    scratch.Draw(*surface, Rect{L + kDisplayWidth - nTrackWidth, nHeaderBottom, L + kDisplayWidth, nSoftKeyTop});
-    LoadThemeImage(scratch, "scrollbar_thumb_center_std");
-    scratch.Draw(*surface, Rect{L + kDisplayWidth - int(scratch.GetWidth()), nHeaderBottom, L + kDisplayWidth,
-                                WrapSub(nSoftKeyTop, kThumbShortfall)});
+    const int nTrackWidth = DrawScrollBar(*surface, scratch, nHeaderBottom, nSoftKeyTop);
 
     if (const GenericScreen* screen = GenericScreenFor(nScreen)) {
         surface->DrawText(screen->title, titleBox, TextFormatCentre);
@@ -95,15 +84,8 @@ void CLumvexView::DrawGenericScreen(int nScreen)
             int nListTop = nHeaderBottom;
             int nPitch = screen->nRowPitch;
             if (screen->subHeader) {
-                LoadThemeImage(scratch, "aia_bg_std");
-                const int A = int(scratch.GetHeight());
-                nListTop = WrapAdd(nHeaderBottom, A);
-                scratch.Draw(*surface, Rect{L, nHeaderBottom, L + kDisplayWidth, nListTop});
-                ApplyThemeFont(*surface, font, kFontAiaStd);
-                surface->DrawText(screen->subHeader,
-                                  Rect{L + screen->nSubHeaderTextLeft, WrapAdd(nHeaderBottom, kSubHeaderTextDrop),
-                                       L + kDisplayWidth, nListTop},
-                                  TextFormatLeft);
+                nListTop = DrawSubHeaderBand(*surface, scratch, font, screen->subHeader, screen->nSubHeaderTextLeft)
+                               .bottom;
                 for (int i = 0; i < 2; ++i) {
                     if (!screen->subHeaderIcons[i])
                         continue;

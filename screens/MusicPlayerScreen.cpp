@@ -8,11 +8,8 @@ namespace {
 
 constexpr int kTitleTopInset = 5;
 constexpr int kDetailsLeftInset = 40;
-constexpr int kDetailsTopInset = 5;
 constexpr int kAudioIconLeftInset = 5;
 constexpr int kAudioIconTopInset = 2;
-constexpr int kFiveWayLeftInset = 6;
-constexpr int kFiveWayBottomGap = 5;
 constexpr Colour kTrackNameColour = MakeColour(255, 255, 255);
 // The track name box, from the header's bottom; it is only 30 pixels wide, so long names are cut.
 constexpr Rect kTrackNameInset{10, 40, 40, 60};
@@ -32,40 +29,32 @@ void CLumvexView::DrawMusicPlayerScreen()
     const int L = m_nScreenLeft;
     const int T = m_nScreenTop;
     const int nHeaderBottom = WrapAdd(T, m_nHeaderHeight);
-    const int B = WrapSub(T + kDisplayHeight, m_nLeftSoftKeyHeight);
     auto surface = m_host.OpenWindowSurface();
     Image scratch;
     Font font;
 
-    LoadThemeImage(scratch, "header_bg_std");
-    const int nHeaderWidth = int(scratch.GetWidth());
-    scratch.Draw(*surface, Rect{L, T, L + nHeaderWidth, nHeaderBottom});
+    const int nHeaderWidth = DrawHeaderBar(*surface, scratch);
 
     // The title takes the header font's style and size but never its colour: it stays black.
+    // Style before Size, as every theme font is read; arguments would leave the order open.
     surface->SetTransparentBackground();
-    CreateThemeFont(font,
-                    GetPrivateProfileIntA(kFontHeaderAStd.section, "Size", kFontHeaderAStd.defaultSize, m_strCommonIni),
-                    GetPrivateProfileIntA(kFontHeaderAStd.section, "Style", 0, m_strCommonIni));
+    const int nTitleStyle = GetPrivateProfileIntA(kFontHeaderAStd.section, "Style", 0, m_strCommonIni);
+    const int nTitleSize =
+        GetPrivateProfileIntA(kFontHeaderAStd.section, "Size", kFontHeaderAStd.defaultSize, m_strCommonIni);
+    CreateThemeFont(font, nTitleSize, nTitleStyle);
     surface->SelectFont(font);
     surface->DrawText("童话.mp3", Rect{L, T + kTitleTopInset, L + nHeaderWidth, WrapAdd(nHeaderBottom, kTitleTopInset)},
                       TextFormatCentre);
 
     DrawStatusBar(m_nSignalLevel, m_nBatteryLevel);
 
-    LoadThemeImage(scratch, "aia_bg_std");
-    const int nBandBottom = WrapAdd(nHeaderBottom, int(scratch.GetHeight()));
-    scratch.Draw(*surface, Rect{L, nHeaderBottom, L + kDisplayWidth, nBandBottom});
-
-    ApplyThemeFont(*surface, font, kFontAiaStd);
-    surface->DrawText("2006/12/02-5MB",
-                      Rect{L + kDetailsLeftInset, WrapAdd(nHeaderBottom, kDetailsTopInset), L + kDisplayWidth, nBandBottom},
-                      TextFormatLeft);
+    // Remakes the title's font object in the sub-header style.
+    const Rect band = DrawSubHeaderBand(*surface, scratch, font, "2006/12/02-5MB", kDetailsLeftInset);
 
     LoadThemeImage(scratch, "fm_audio_small");
     scratch.Draw(*surface, L + kAudioIconLeftInset, WrapAdd(nHeaderBottom, kAudioIconTopInset));
 
-    LoadThemeImage(scratch, "mp_gen_audio_prvarea");
-    scratch.Draw(*surface, Rect{L, nBandBottom, L + kDisplayWidth, WrapAdd(nBandBottom, int(scratch.GetHeight()))});
+    DrawDisplayWideBand(*surface, scratch, "mp_gen_audio_prvarea", band.bottom);
 
     surface->SetTextColour(kTrackNameColour);
     surface->DrawText("童话",
@@ -73,8 +62,7 @@ void CLumvexView::DrawMusicPlayerScreen()
                            L + kTrackNameInset.right, WrapAdd(nHeaderBottom, kTrackNameInset.bottom)},
                       TextFormatLeft);
 
-    LoadThemeImage(scratch, "media_controller_bg_std");
-    scratch.Draw(*surface, Rect{L, WrapSub(B, int(scratch.GetHeight())), L + kDisplayWidth, B});
+    DrawMediaControllerBand(*surface, scratch);
 
     LoadThemeImage(scratch, "meter02_filled_start_std");
     scratch.Draw(*surface, kMeterStartLeft, kMeterTop);
@@ -83,8 +71,7 @@ void CLumvexView::DrawMusicPlayerScreen()
     LoadThemeImage(scratch, "meter01_filled_segment_std");
     scratch.Draw(*surface, Rect{kMeterFillLeft, kMeterFillTop, kMeterFillRight, kMeterFillTop + int(scratch.GetHeight())});
 
-    LoadThemeImage(scratch, "fiveway_std");
-    scratch.Draw(*surface, L + kFiveWayLeftInset, WrapSub(B, int(scratch.GetHeight()) + kFiveWayBottomGap));
+    DrawFiveWayKey(*surface, scratch);
 
     DrawSoftKeyBar(0);
     DrawOptionMenu();

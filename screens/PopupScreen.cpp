@@ -9,8 +9,6 @@ constexpr const char* kPopupBackdropPicture = "cfg\\x.png";
 constexpr int kPopupRowCount = 5;
 constexpr int kPopupRowHeight = 36;
 constexpr int kRowsTopGap = 5;
-// The thumb ends this far above the track's bottom.
-constexpr int kThumbShortfall = 50;
 constexpr int kTitleLeftInset = 100;
 constexpr int kTitleTopInset = 10;
 constexpr int kIconInset = 5;
@@ -69,22 +67,15 @@ void CLumvexView::DrawPopupScreen()
     scratch.Draw(*surface, Rect{L, T, L + kDisplayWidth, T + kDisplayHeight});
 
     // The header band is always the display's width, and as high as its picture.
-    LoadThemeImage(scratch, "popup_header_bg_std");
-    const Rect header{L, nBodyTop, L + kDisplayWidth, WrapAdd(nBodyTop, int(scratch.GetHeight()))};
-    scratch.Draw(*surface, header);
+    DrawDisplayWideBand(*surface, scratch, "popup_header_bg_std", nBodyTop);
 
     LoadThemeImage(scratch, "popup_bg_std");
     scratch.Draw(*surface, Rect{L, nBodyTop, L + kDisplayWidth, nBodyBottom});
 
-    const int R = L + kDisplayWidth;
-    LoadThemeImage(scratch, "scrollbar_track_center_std");
-    scratch.Draw(*surface, Rect{R - int(scratch.GetWidth()), nBodyTop, R, nBodyBottom});
-    LoadThemeImage(scratch, "scrollbar_thumb_center_std");
-    scratch.Draw(*surface, Rect{R - int(scratch.GetWidth()), nBodyTop, R, WrapSub(nBodyBottom, kThumbShortfall)});
+    DrawScrollBar(*surface, scratch, nBodyTop, nBodyBottom);
 
-    // The band again, over the body.
-    LoadThemeImage(scratch, "popup_header_bg_std");
-    scratch.Draw(*surface, header);
+    // The band again, over the body; the title, the icon and the frame go on this one.
+    const Rect header = DrawDisplayWideBand(*surface, scratch, "popup_header_bg_std", nBodyTop);
 
     Font font;
     ApplyThemeFont(*surface, font, kFontHeaderAStd);
@@ -109,7 +100,7 @@ void CLumvexView::DrawPopupScreen()
     LoadThemeImage(scratch, "popup_header_bg_std");
     const int nRowsTop = WrapAdd(nBodyTop, int(scratch.GetHeight()), kRowsTopGap);
     LoadThemeImage(scratch, "scrollbar_track_center_std");
-    const int nRowRight = R - int(scratch.GetWidth());
+    const int nRowRight = L + kDisplayWidth - int(scratch.GetWidth());
     for (int i = 0; i < kPopupRowCount; ++i)
         m_aListRows[i].rect = Rect{L, WrapAdd(nRowsTop, kPopupRowHeight * i), nRowRight,
                                    WrapAdd(nRowsTop, kPopupRowHeight * (i + 1))};

@@ -42,20 +42,13 @@ void CLumvexView::DrawTabsScreen()
     m_bOptionMenu = false;
 
     const int L = m_nScreenLeft;
-    const int T = m_nScreenTop;
-    const int nHeaderBottom = WrapAdd(T, m_nHeaderHeight);
+    const int nHeaderBottom = WrapAdd(m_nScreenTop, m_nHeaderHeight);
     auto surface = m_host.OpenWindowSurface();
     Image scratch;
 
-    LoadThemeImage(scratch, "fdbsl01_bg");
-    scratch.Draw(*surface, L, T);
-
-    LoadThemeImage(scratch, "header_bg_std");
-    scratch.Draw(*surface, Rect{L, T, L + int(scratch.GetWidth()), nHeaderBottom});
-
-    LoadThemeImage(scratch, "navtab_tabarea_bg_std");
-    const Rect area{L, nHeaderBottom, L + kDisplayWidth, WrapAdd(nHeaderBottom, int(scratch.GetHeight()))};
-    scratch.Draw(*surface, area);
+    DrawScreenBackground(*surface, scratch);
+    DrawHeaderBar(*surface, scratch);
+    const Rect area = DrawDisplayWideBand(*surface, scratch, "navtab_tabarea_bg_std", nHeaderBottom);
 
     LoadThemeImage(scratch, kTabs[0].picture);
     scratch.Draw(*surface, Rect{L, area.top, L + int(scratch.GetWidth()), area.bottom});

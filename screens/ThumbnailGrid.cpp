@@ -1,40 +1,11 @@
 #include "LumvexView.h"
 
+#include "ListContents.h"
 #include "Wrap32.h"
 
 #include <algorithm>
 
 namespace {
-
-struct Thumbnail {
-    const char* caption;
-    const char* picture;
-};
-
-struct ThumbnailContent {
-    int nScreen;
-    int nForcedCount;  // 0: the count the screen laid out
-    Thumbnail cells[7];
-};
-
-// The list captions, with the large pictures of the list icons.
-constexpr ThumbnailContent kThumbnailContents[] = {
-    {SCREEN_FILEMANAGER, 0,
-     {{"内存卡", "fm_memory_card_thb"},
-      {"未识别文件", "fm_dwnld_folder_thb"},
-      {"我的文档", "fm_my_doc_folder_thb"},
-      {"彩信贺卡", "CMCC_MMS_Cards_B"},
-      {"其他", "CMCC_Others_B"},
-      {"Border", "fm_border_folder_thb"}}},
-    {SCREEN_MEMORYCARD, 7,
-     {{"返回我的文件", "gen_back_to_arrw_thb"},
-      {"123.jpg", "fm_pic_thb"},
-      {"童话.mp3", "fm_audio_thb"},
-      {"123.amr", "fm_voice_record_thb"},
-      {"123.rm", "fm_vid_thb"},
-      {"123.txt", "msg_receipt_request_thb"},
-      {"456.doc", "msg_unsupport_type_thb"}}},
-};
 
 constexpr int kCellWidth = 75;
 constexpr int kCellHeight = 91;
@@ -46,14 +17,14 @@ constexpr int kGridDrop = 1;  // below the sub-header bar
 
 void CLumvexView::DrawThumbnailGrid()
 {
-    for (const ThumbnailContent& content : kThumbnailContents) {
-        if (content.nScreen != m_nScreen)
-            continue;
-        if (content.nForcedCount)
-            m_nListCount = content.nForcedCount;
-        for (int i = 0; i < 7 && content.cells[i].caption; ++i) {
-            m_aListRows[i].strText = content.cells[i].caption;
-            m_aListRows[i].strImage = content.cells[i].picture;
+    // The list's captions with the thumbnail pictures, on the screens that have them.
+    const ListContent* content = ListContentFor(m_nScreen);
+    if (content && content->entries[0].thumbnail) {
+        if (content->nForcedCount)
+            m_nListCount = content->nForcedCount;
+        for (int i = 0; i < kMaxListRows && content->entries[i].thumbnail; ++i) {
+            m_aListRows[i].strText = content->entries[i].caption;
+            m_aListRows[i].strImage = content->entries[i].thumbnail;
         }
     }
 
@@ -61,7 +32,7 @@ void CLumvexView::DrawThumbnailGrid()
     LoadThemeImage(scratch, "aia_bg_std");
     const int L = m_nScreenLeft;
     const int nTop = WrapAdd(m_nScreenTop, m_nHeaderHeight, int(scratch.GetHeight()), kGridDrop);
-    const int nCount = std::min(m_nListCount, 7);
+    const int nCount = std::min(m_nListCount, kMaxListRows);
     int c = 0;
     for (int j = 0; j < nCount; ++j) {
         KeyZone& cell = m_aListRows[j];

@@ -15,40 +15,37 @@ struct Sizes {
 struct Calculator : ScreenFixture {
     void WriteTheme(const Sizes& sizes = {})
     {
-        WritePicture("icons/fdbsl01_bg.png", 240, 320, Qt::white);
-        WritePicture("icons/header_bg_std.png", 240, 37, Qt::lightGray);
-        WritePicture("icons/calculator_display_area_bg.png", sizes.displayWidth, sizes.displayHeight, Qt::cyan);
+        Theme("fdbsl01_bg", 240, 320, Qt::white);
+        Theme("header_bg_std", 240, 37, Qt::lightGray);
+        Theme("calculator_display_area_bg", sizes.displayWidth, sizes.displayHeight, Qt::cyan);
         if (sizes.areaHeight > 0)
-            WritePicture("icons/calculator_keypad_area_bg.png", 240, sizes.areaHeight, Qt::darkCyan);
-        WritePicture("icons/calculator_fiveway_normal.png", 60, sizes.fiveWayHeight, Qt::blue);
-        WritePicture("icons/calculator_keypad_unp.png", 130, sizes.keypadHeight, Qt::darkBlue);
-        WritePicture("icons/calculator_symbol_memory.png", 16, 20, Qt::black);
+            Theme("calculator_keypad_area_bg", 240, sizes.areaHeight, Qt::darkCyan);
+        Theme("calculator_fiveway_normal", 60, sizes.fiveWayHeight, Qt::blue);
+        Theme("calculator_keypad_unp", 130, sizes.keypadHeight, Qt::darkBlue);
+        Theme("calculator_symbol_memory", 16, 20, Qt::black);
     }
 };
 
 TEST_F(Calculator, PicturesInPlaceAndInOrder)
 {
     WriteTheme();
-    WritePicture("icons/signal_3_hed1.png", 30, 20, Qt::green);
-    WritePicture("icons/softkey_lft_bg_std.png", 120, 10, Qt::black);
+    Theme("signal_3_hed1", 30, 20, Qt::green);
+    Theme("softkey_lft_bg_std", 120, 10, Qt::black);
     Paint(SCREEN_CALCULATOR);
     // D = (72, 159, 312, 219), K = (72, 219, 312, 369), so the centre line c is 294.
-    EXPECT_EQ(PictureOrder(), (std::vector<std::string>{
-                                  Placed("icons\\fdbsl01_bg.png", {72, 122, 312, 442}),
-                                  Placed("icons\\header_bg_std.png", {72, 122, 312, 159}),
-                                  Placed("icons\\calculator_display_area_bg.png", {72, 159, 312, 219}),
-                                  Placed("icons\\calculator_keypad_area_bg.png", {72, 219, 312, 369}),
-                                  Placed("icons\\calculator_fiveway_normal.png", {92, 264, 152, 324}),
-                                  Placed("icons\\calculator_keypad_unp.png", {172, 234, 302, 354}),
-                                  Placed("icons\\calculator_symbol_memory.png", {77, 232, 93, 252}),
-                                  Placed("icons\\signal_3_hed1.png", {72, 122, 102, 142}),
-                                  Placed("icons\\softkey_lft_bg_std.png", {72, 406, 192, 442}),
+    EXPECT_EQ(PictureOrder(), (Placement{
+                                  {"fdbsl01_bg", {72, 122, 312, 442}},
+                                  {"header_bg_std", {72, 122, 312, 159}},
+                                  {"calculator_display_area_bg", {72, 159, 312, 219}},
+                                  {"calculator_keypad_area_bg", {72, 219, 312, 369}},
+                                  {"calculator_fiveway_normal", {92, 264, 152, 324}},
+                                  {"calculator_keypad_unp", {172, 234, 302, 354}},
+                                  {"calculator_symbol_memory", {77, 232, 93, 252}},
+                                  {"signal_3_hed1", {72, 122, 102, 142}},
+                                  {"softkey_lft_bg_std", {72, 406, 192, 442}},
                               }));
     // No title and no digits: the soft-key labels are the only texts.
-    std::vector<std::string> texts;
-    for (const DrawOp& op : Texts())
-        texts.push_back(op.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"选项", "返回"}));
+    EXPECT_EQ(TextStrings(), (std::vector<std::string>{"选项", "返回"}));
 }
 
 TEST_F(Calculator, TheKeysAndTheOperationKeyAreCentredOnTheKeypadArea)
@@ -84,10 +81,10 @@ TEST_F(Calculator, TheKeysAndTheOperationKeyAreCentredOnTheKeypadArea)
 TEST_F(Calculator, TheOptionMenuGoesUnderTheStatusBarAndTheSoftKeys)
 {
     WriteTheme();
-    WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::black);
-    WritePicture("icons/signal_3_hed1.png", 30, 20, Qt::green);
-    WritePicture("icons/softkey_lft_bg_std.png", 120, 10, Qt::black);
-    WritePicture("icons/softkey_rgt_bg_std.png", 120, 10, Qt::black);
+    Theme("optmenu_bg_std", 10, 10, Qt::black);
+    Theme("signal_3_hed1", 30, 20, Qt::green);
+    Theme("softkey_lft_bg_std", 120, 10, Qt::black);
+    Theme("softkey_rgt_bg_std", 120, 10, Qt::black);
     Paint(SCREEN_CALCULATOR, true);
     EXPECT_EQ(Only("optmenu_bg_std").rect, (Rect{72, 214, 202, 406}));
     EXPECT_EQ(view->m_aOptionItems[7].strText, "+/-");
@@ -118,7 +115,7 @@ TEST_F(Calculator, KeysLieOnTheKeypadPicture)
         ScopedWorkDir caseDir;
         WriteTheme(Sizes{240, 99, 148, 60, 120});
         if (c.keyWidth > 0)
-            WritePicture("icons/calculator_keypad_c_p.png", c.keyWidth, c.keyHeight, Qt::red);
+            Theme("calculator_keypad_c_p", c.keyWidth, c.keyHeight, Qt::red);
         PaintedPane pane(SCREEN_CALCULATOR);
         EXPECT_EQ(pane.view.m_aCalcKeys[0].rect, c.first);
         EXPECT_EQ(pane.view.m_aCalcKeys[11].rect, c.last);

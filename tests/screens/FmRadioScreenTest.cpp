@@ -8,30 +8,30 @@ struct FmRadio : ScreenFixture {
     void WriteTheme(int nHeaderWidth = 240)
     {
         if (nHeaderWidth > 0)
-            WritePicture("icons/header_bg_std.png", nHeaderWidth, 37, Qt::white);
-        WritePicture("icons/mp_gen_radio_pvarea.png", 240, 200, Qt::darkBlue);
-        WritePicture("icons/media_controller_bg_std.png", 240, 40, Qt::darkGray);
-        WritePicture("icons/fiveway_std.png", 30, 30, Qt::lightGray);
+            Theme("header_bg_std", nHeaderWidth, 37, Qt::white);
+        Theme("mp_gen_radio_pvarea", 240, 200, Qt::darkBlue);
+        Theme("media_controller_bg_std", 240, 40, Qt::darkGray);
+        Theme("fiveway_std", 30, 30, Qt::lightGray);
     }
 };
 
 TEST_F(FmRadio, PicturesInPlaceAndInOrder)
 {
     WriteTheme();
-    WritePicture("icons/signal_3_hed1.png", 30, 20, Qt::green);
-    WritePicture("icons/batt_level_3_hed2.png", 25, 18, Qt::green);
-    WritePicture("icons/softkey_lft_bg_std.png", 120, 10, Qt::black);
-    WritePicture("icons/softkey_rgt_bg_std.png", 120, 10, Qt::black);
+    Theme("signal_3_hed1", 30, 20, Qt::green);
+    Theme("batt_level_3_hed2", 25, 18, Qt::green);
+    Theme("softkey_lft_bg_std", 120, 10, Qt::black);
+    Theme("softkey_rgt_bg_std", 120, 10, Qt::black);
     Paint(SCREEN_FMRADIO);
-    EXPECT_EQ(PictureOrder(), (std::vector<std::string>{
-                                  Placed("icons\\header_bg_std.png", {72, 122, 312, 159}),
-                                  Placed("icons\\signal_3_hed1.png", {72, 122, 102, 142}),
-                                  Placed("icons\\batt_level_3_hed2.png", {282, 122, 307, 140}),
-                                  Placed("icons\\mp_gen_radio_pvarea.png", {72, 159, 312, 359}),
-                                  Placed("icons\\media_controller_bg_std.png", {72, 366, 312, 406}),
-                                  Placed("icons\\fiveway_std.png", {78, 371, 108, 401}),
-                                  Placed("icons\\softkey_lft_bg_std.png", {72, 406, 192, 442}),
-                                  Placed("icons\\softkey_rgt_bg_std.png", {192, 406, 312, 442}),
+    EXPECT_EQ(PictureOrder(), (Placement{
+                                  {"header_bg_std", {72, 122, 312, 159}},
+                                  {"signal_3_hed1", {72, 122, 102, 142}},
+                                  {"batt_level_3_hed2", {282, 122, 307, 140}},
+                                  {"mp_gen_radio_pvarea", {72, 159, 312, 359}},
+                                  {"media_controller_bg_std", {72, 366, 312, 406}},
+                                  {"fiveway_std", {78, 371, 108, 401}},
+                                  {"softkey_lft_bg_std", {72, 406, 192, 442}},
+                                  {"softkey_rgt_bg_std", {192, 406, 312, 442}},
                               }));
     // A closed menu draws nothing.
     EXPECT_EQ(view->m_nOptionCount, 0);
@@ -99,7 +99,7 @@ TEST_F(FmRadio, LayoutFollowsTheHeaderPictureAndTheThemeHeights)
 TEST_F(FmRadio, TheFrequencyIsWrittenOverAnOpenOptionMenu)
 {
     WriteTheme();
-    WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::darkRed);
+    Theme("optmenu_bg_std", 10, 10, Qt::darkRed);
     Paint(SCREEN_FMRADIO, true);
     EXPECT_EQ(Only("optmenu_bg_std").rect, (Rect{72, 238, 242, 406}));
     EXPECT_EQ(view->m_nOptionCount, 7);
@@ -117,7 +117,7 @@ TEST_F(FmRadio, BackBufferShowsThePicturesAndTheWhiteFrequency)
     WriteTheme();
     for (const bool bMenu : {false, true}) {
         SCOPED_TRACE(bMenu ? "menu open" : "menu closed");
-        WritePicture("icons/optmenu_bg_std.png", 10, 10, QColor(120, 0, 0));
+        Theme("optmenu_bg_std", 10, 10, QColor(120, 0, 0));
         PaintedPane pane(SCREEN_FMRADIO, bMenu);
         EXPECT_EQ(pane.At(100, 130), ColourOf(Qt::white));
         EXPECT_EQ(pane.At(300, 200), ColourOf(Qt::darkBlue));

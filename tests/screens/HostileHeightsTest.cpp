@@ -6,19 +6,20 @@
 
 namespace {
 
+using HostileHeights = ScreenFixture;
+
 // Heights computed from a hostile theme wrap around as on the handset's 32-bit platform.
-TEST(HostileHeights, PlacementsWrapInsteadOfOverflowing)
+TEST_F(HostileHeights, PlacementsWrapInsteadOfOverflowing)
 {
-    ScopedWorkDir dir;
-    WritePicture("icons/mp_gen_radio_pvarea.png", 240, 200, Qt::blue);
-    WritePicture("icons/media_controller_bg_std.png", 240, 40, Qt::blue);
-    WritePicture("icons/aia_bg_std.png", 240, 24, Qt::blue);
-    WritePicture("icons/calculator_display_area_bg.png", 240, 60, Qt::blue);
-    WritePicture("icons/calculator_keypad_area_bg.png", 240, 150, Qt::blue);
-    WritePicture("icons/calculator_fiveway_normal.png", 60, 60, Qt::blue);
-    WritePicture("icons/navtab_tabarea_bg_std.png", 240, 30, Qt::blue);
-    WritePicture("icons/gen_details_tab.png", 40, 24, Qt::blue);
-    WritePicture("icons/popup_bg_std.png", 240, 100, Qt::blue);
+    Theme({{"mp_gen_radio_pvarea", 240, 200},
+           {"media_controller_bg_std", 240, 40},
+           {"aia_bg_std", 240, 24},
+           {"calculator_display_area_bg", 240, 60},
+           {"calculator_keypad_area_bg", 240, 150},
+           {"calculator_fiveway_normal", 60, 60},
+           {"navtab_tabarea_bg_std", 240, 30},
+           {"gen_details_tab", 40, 24},
+           {"popup_bg_std", 240, 100}}, Qt::blue);
 
     // 122 + INT32_MAX wraps to -2147483527; 442 - INT32_MIN wraps to -2147483206.
     struct Case {
@@ -36,24 +37,14 @@ TEST(HostileHeights, PlacementsWrapInsteadOfOverflowing)
         {SCREEN_TABS, "gen_details_tab", {82, -2147483524, 122, -2147483500}},
         {SCREEN_POPUP, "popup_bg_std", {72, -2147483527, 312, -2147483206}},
     };
-    CLumvexDoc doc;
-    RecordingHost host;
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     view.m_nHeaderHeight = std::numeric_limits<int>::max();
     view.m_nLeftSoftKeyHeight = std::numeric_limits<int>::min();
     view.m_nRightSoftKeyHeight = std::numeric_limits<int>::min();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        host.log.Clear();
-        view.m_nScreen = c.screen;
-        auto surface = host.OpenPaintSurface();
-        view.OnDraw(*surface);
-        std::vector<Rect> rects;
-        for (const DrawOp& op : host.log.OfKind(DrawOp::Kind::Picture)) {
-            if (op.picture == std::string("icons\\") + c.id + ".png")
-                rects.push_back(op.rect);
-        }
-        EXPECT_EQ(rects, std::vector<Rect>{c.rect});
+        Paint(c.screen);
+        EXPECT_EQ(Placed(c.id), Rects{c.rect});
     }
     // The popup's rows: 5 pixels under a header band of height 0.
     EXPECT_EQ(view.m_aListRows[0].rect, (Rect{72, -2147483522, 312, -2147483486}));

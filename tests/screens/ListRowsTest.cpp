@@ -1,8 +1,8 @@
-#include "ListScreenFixture.h"
+#include "ScreenFixture.h"
 
 namespace {
 
-struct ListRows : ListScreenFixture {
+struct ListRows : ScreenFixture {
     void SetUp() override
     {
         WriteFile("ini/common.ini", "[Font_ListitemAStd]\nSize=18\n[Font_ListitemASel]\nSize=19\nColor=0xFFFFFF\n"
@@ -85,37 +85,35 @@ TEST_F(ListRows, EachScreenFillsItsRowsFromItsTable)
 
 TEST_F(ListRows, PlainAndRadioRowGeometry)
 {
-    Theme("gen_back_to_arrw_small", 24, 24);
-    Theme("pfile_ring_small", 24, 24);
-    Theme("pfile_vib_small", 24, 24);
-    Theme("singlesel_mark_indicator_sel", 16, 16);
-    Theme("radiobtn_mark_indicator_std", 16, 16);
+    Theme({{"gen_back_to_arrw_small", 24, 24},
+           {"pfile_ring_small", 24, 24},
+           {"pfile_vib_small", 24, 24},
+           {"singlesel_mark_indicator_sel", 16, 16},
+           {"radiobtn_mark_indicator_std", 16, 16}});
     CLumvexView& view = Start();
 
     view.m_nScreen = SCREEN_MULTIMEDIA;
     Paint();
     EXPECT_EQ(view.m_aListRows[0].rect, (Rect{72, 184, 304, 221}));
     EXPECT_EQ(Placed("gen_back_to_arrw_small"), (Rects{Rect{77, 192, 101, 216}}));
-    ASSERT_NE(TextOp("返回我的多媒体"), nullptr);
-    EXPECT_EQ(TextOp("返回我的多媒体")->rect, (Rect{106, 194, 312, 221}));
-    EXPECT_EQ(TextOp("返回我的多媒体")->format, TextFormatLeft);
+    EXPECT_EQ(Text("返回我的多媒体").rect, (Rect{106, 194, 312, 221}));
+    EXPECT_EQ(Text("返回我的多媒体").format, TextFormatLeft);
     // No icon in the theme: the caption starts 10 pixels in.
-    ASSERT_NE(TextOp("音乐频道"), nullptr);
-    EXPECT_EQ(TextOp("音乐频道")->rect, (Rect{82, 231, 312, 258}));
+    EXPECT_EQ(Text("音乐频道").rect, (Rect{82, 231, 312, 258}));
 
     view.m_nScreen = SCREEN_PROFILES;
     Paint();
     EXPECT_EQ(Placed("singlesel_mark_indicator_sel"), (Rects{Rect{77, 167, 93, 183}}));
     EXPECT_EQ(Placed("pfile_ring_small"), (Rects{Rect{97, 167, 121, 191}}));
-    EXPECT_EQ(TextOp("普通")->rect, (Rect{124, 169, 312, 195}));
+    EXPECT_EQ(Text("普通").rect, (Rect{124, 169, 312, 195}));
     // Every other profile carries the other mark, and so does the focused copy of the empty row.
     const Rects others = Placed("radiobtn_mark_indicator_std");
     ASSERT_EQ(others.size(), 7u);
     EXPECT_EQ(others[0], (Rect{77, 203, 93, 219}));
     EXPECT_EQ(others.back(), (Rect{5, 8, 21, 24}));
-    EXPECT_EQ(TextOp("振动")->rect, (Rect{124, 205, 312, 231}));
+    EXPECT_EQ(Text("振动").rect, (Rect{124, 205, 312, 231}));
     // No icon: the caption starts 28 pixels in.
-    EXPECT_EQ(TextOp("静音")->rect, (Rect{100, 241, 312, 267}));
+    EXPECT_EQ(Text("静音").rect, (Rect{100, 241, 312, 267}));
 }
 
 TEST_F(ListRows, TheMemoryCardsSeventhEntryContinuesTheList)
@@ -126,20 +124,19 @@ TEST_F(ListRows, TheMemoryCardsSeventhEntryContinuesTheList)
     Paint();
     EXPECT_EQ(view.m_nListCount, 6);
     EXPECT_EQ(view.m_aListRows[6].rect, (Rect{72, 406, 304, 443}));
-    ASSERT_NE(TextOp("456.doc"), nullptr);
-    EXPECT_EQ(TextOp("456.doc")->rect.top, 416);
+    EXPECT_EQ(Text("456.doc").rect.top, 416);
 }
 
 TEST_F(ListRows, TheFocusedRowAtTheFirstAndTheLastRow)
 {
-    Theme("setting_bg_h", 232, 37);
-    Theme("setting_bg_hs", 232, 37);
-    Theme("fm_folder_small", 24, 24);
-    Theme("fm_audio_folder_small", 24, 24);
-    Theme("pfile_ring_small", 24, 24);
-    Theme("pfile_ring_vib_small", 24, 24);
-    Theme("singlesel_mark_indicator_sel", 16, 16);
-    Theme("radiobtn_mark_indicator_std", 16, 16);
+    Theme({{"setting_bg_h", 232, 37},
+           {"setting_bg_hs", 232, 37},
+           {"fm_folder_small", 24, 24},
+           {"fm_audio_folder_small", 24, 24},
+           {"pfile_ring_small", 24, 24},
+           {"pfile_ring_vib_small", 24, 24},
+           {"singlesel_mark_indicator_sel", 16, 16},
+           {"radiobtn_mark_indicator_std", 16, 16}});
     struct Case {
         int screen;
         int row;

@@ -1,11 +1,10 @@
-#include "OffscreenHost.h"
-#include "ListScreenFixture.h"
+#include "ScreenFixture.h"
 
 namespace {
 
 constexpr Rect kDisplay{72, 122, 312, 442};
 
-struct MainMenu : ListScreenFixture {
+struct MainMenu : ScreenFixture {
     void SetUp() override
     {
         WriteFile("ini/common.ini", "[Font_GriditemStd]\nSize=12\n[Font_GriditemH]\nSize=15\nColor=0x0F5FA3\n");
@@ -14,9 +13,9 @@ struct MainMenu : ListScreenFixture {
 
 TEST_F(MainMenu, AnEntrysPictureFillsItsCellAndItsCaptionSitsUnderIt)
 {
-    Theme("ctact_std", 49, 49);
-    Theme("ctact_ani", 49, 49);
-    Theme("office_tools_std", 49, 49);
+    Theme({{"ctact_std", 49, 49},
+           {"ctact_ani", 49, 49},
+           {"office_tools_std", 49, 49}});
     struct Case {
         const char* image;
         const char* caption;
@@ -68,9 +67,9 @@ TEST_F(MainMenu, TheGridWithTheFocusFrameAtTheFocusedCell)
                            "msg_std", "alarm_clock_std", "calculator_std", "games_std", "camera_std",
                            "recnt_call_std", "mm_imgcontain01_bg_h"})
         Theme(id, 49, 49);
-    Theme("mm_imgcontain01_top_h", 49, 6);
-    Theme("mm_imgcontain01_topleft_h", 8, 8);
-    Theme("mm_imgcontain01_bottomright_h", 8, 8);
+    Theme({{"mm_imgcontain01_top_h", 49, 6},
+           {"mm_imgcontain01_topleft_h", 8, 8},
+           {"mm_imgcontain01_bottomright_h", 8, 8}});
     CLumvexView& view = Start();
     view.m_nScreen = SCREEN_MAINMENU;
     view.m_nListCount = 3;
@@ -99,9 +98,7 @@ TEST_F(MainMenu, TheGridWithTheFocusFrameAtTheFocusedCell)
             EXPECT_EQ(Placed(item.strStdImage), (Rects{item.rect})) << item.strStdImage;
         // Only the focused caption is in the focused font.
         for (const MenuItem& item : view.m_aMenuItems) {
-            const DrawOp* caption = TextOp(item.strLabel);
-            ASSERT_NE(caption, nullptr) << item.strLabel;
-            EXPECT_EQ(caption->font.height, item.rect == cell ? 15 : 12) << item.strLabel;
+            EXPECT_EQ(Text(item.strLabel).font.height, item.rect == cell ? 15 : 12) << item.strLabel;
         }
     }
     EXPECT_EQ(view.m_aMenuItems[9].rect, (Rect{489, 390, 538, 439}));
@@ -137,8 +134,7 @@ TEST_F(MainMenu, RenderersDrawClippedToTheDisplayTheRestOfThePaintDoesNot)
 }
 
 // The real back buffer: nothing of the screen shows beside the phone.
-struct DisplayClipPixels : ::testing::Test {
-    ScopedWorkDir dir;
+struct DisplayClipPixels : ScreenFixture {
     static constexpr QRgb kIcon = qRgb(0, 160, 0);
     static constexpr QRgb kCorner = qRgb(200, 0, 200);
     static constexpr QRgb kHighlight = qRgb(0, 0, 255);
@@ -148,48 +144,42 @@ struct DisplayClipPixels : ::testing::Test {
     void SetUp() override
     {
         for (const char* id : {"games_std", "camera_std", "recnt_call_std", "office_tools_std", "mm_imgcontain01_bg_h"})
-            WritePicture(std::string("icons/") + id + ".png", 49, 49, QColor(kIcon));
+            Theme(id, 49, 49, QColor(kIcon));
         for (const char* id : {"setting_topleft_h", "mm_imgcontain01_topleft_h", "mm_imgcontain01_top_h"})
-            WritePicture(std::string("icons/") + id + ".png", 8, 8, QColor(kCorner));
-        WritePicture("icons/optmenu_item_bg_h.png", 10, 10, QColor(kHighlight));
+            Theme(id, 8, 8, QColor(kCorner));
+        Theme("optmenu_item_bg_h", 10, 10, QColor(kHighlight));
     }
 };
 
 TEST_F(DisplayClipPixels, PushedEntriesAndTheEmptyFocusFrameStayOutOfSight)
 {
-    CLumvexDoc doc;
-    OffscreenHost host(700, 800);
-    CLumvexView view(host);
-    host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
-    const BackBuffer& buffer = host.Buffer();
+    PaintedPane pane(SCREEN_MAINMENU, false, 700, 800);
+    CLumvexView& view = pane.view;
 
-    view.m_nScreen = SCREEN_MAINMENU;
     view.m_rcFocus = view.m_aMenuItems[9].rect;  // (489, 390, 538, 439), beyond the display
-    host.Invalidate(false);
-    ASSERT_TRUE(host.PaintPending());
-    EXPECT_EQ(buffer.PixelAt(100, 190), Of(kIcon));  // entry 0, inside
+    pane.Repaint();
+    EXPECT_EQ(pane.At(100, 190), Of(kIcon));  // entry 0, inside
     for (const MenuItem& item : {view.m_aMenuItems[9], view.m_aMenuItems[10], view.m_aMenuItems[11]}) {
         SCOPED_TRACE(item.strStdImage);
         const Rect& r = item.rect;
-        EXPECT_EQ(buffer.PixelAt(r.left + 2, r.top + 2), MakeColour(255, 255, 255));
-        EXPECT_EQ(buffer.PixelAt(r.left + 24, r.top + 24), MakeColour(255, 255, 255));
-        EXPECT_EQ(buffer.PixelAt(r.right - 2, r.bottom - 2), MakeColour(255, 255, 255));
+        EXPECT_EQ(pane.At(r.left + 2, r.top + 2), MakeColour(255, 255, 255));
+        EXPECT_EQ(pane.At(r.left + 24, r.top + 24), MakeColour(255, 255, 255));
+        EXPECT_EQ(pane.At(r.right - 2, r.bottom - 2), MakeColour(255, 255, 255));
     }
 
     // A list screen before the pointer entered a row: its focus frame is the empty rectangle.
     view.m_nScreen = SCREEN_MESSAGES;
     view.m_bOptionMenu = true;
     view.m_curOption = KeyZone{"", Rect{72, 382, 400, 406}, ""};
-    host.Invalidate(false);
-    ASSERT_TRUE(host.PaintPending());
-    EXPECT_EQ(buffer.PixelAt(2, 2), MakeColour(255, 255, 255));
-    EXPECT_EQ(buffer.PixelAt(6, 6), MakeColour(255, 255, 255));
+    pane.Repaint();
+    EXPECT_EQ(pane.At(2, 2), MakeColour(255, 255, 255));
+    EXPECT_EQ(pane.At(6, 6), MakeColour(255, 255, 255));
     // The option highlight is not screen content: it may reach past the display.
-    EXPECT_EQ(buffer.PixelAt(350, 390), Of(kHighlight));
+    EXPECT_EQ(pane.At(350, 390), Of(kHighlight));
 
     // Drawn outside a paint, as a press does: not clipped.
     view.DrawMenuItem(view.m_aMenuItems[9].rect, "games_std", "");
-    EXPECT_EQ(buffer.PixelAt(500, 400), Of(kIcon));
+    EXPECT_EQ(pane.At(500, 400), Of(kIcon));
 }
 
 } // namespace

@@ -7,34 +7,50 @@ namespace {
 struct MusicPlayer : ScreenFixture {
     void WriteTheme()
     {
-        WritePicture("icons/header_bg_std.png", 240, 37, Qt::white);
-        WritePicture("icons/aia_bg_std.png", 240, 24, Qt::lightGray);
-        WritePicture("icons/fm_audio_small.png", 20, 20, Qt::magenta);
-        WritePicture("icons/mp_gen_audio_prvarea.png", 240, 181, Qt::darkBlue);
-        WritePicture("icons/media_controller_bg_std.png", 240, 40, Qt::darkGray);
-        WritePicture("icons/meter02_filled_start_std.png", 4, 10, Qt::cyan);
-        WritePicture("icons/meter02_filled_finish_std.png", 4, 10, Qt::yellow);
-        WritePicture("icons/meter01_filled_segment_std.png", 10, 6, Qt::red);
-        WritePicture("icons/fiveway_std.png", 30, 30, Qt::green);
+        Theme("header_bg_std", 240, 37, Qt::white);
+        Theme("aia_bg_std", 240, 24, Qt::lightGray);
+        Theme("fm_audio_small", 20, 20, Qt::magenta);
+        Theme("mp_gen_audio_prvarea", 240, 181, Qt::darkBlue);
+        Theme("media_controller_bg_std", 240, 40, Qt::darkGray);
+        Theme("meter02_filled_start_std", 4, 10, Qt::cyan);
+        Theme("meter02_filled_finish_std", 4, 10, Qt::yellow);
+        Theme("meter01_filled_segment_std", 10, 6, Qt::red);
+        Theme("fiveway_std", 30, 30, Qt::green);
     }
 };
 
 TEST_F(MusicPlayer, PicturesInPlaceAndInOrder)
 {
     WriteTheme();
+    Theme({{"signal_3_hed1", 30, 20}, {"batt_level_3_hed2", 25, 18}}, Qt::green);
+    Theme({{"softkey_lft_bg_std", 120, 10}, {"softkey_rgt_bg_std", 120, 10}}, Qt::black);
     Paint(SCREEN_MUSICPLAYER);
-    EXPECT_EQ(PictureOrder(), (std::vector<std::string>{
-                                  Placed("icons\\header_bg_std.png", {72, 122, 312, 159}),
-                                  Placed("icons\\aia_bg_std.png", {72, 159, 312, 183}),
-                                  Placed("icons\\fm_audio_small.png", {77, 161, 97, 181}),
-                                  Placed("icons\\mp_gen_audio_prvarea.png", {72, 183, 312, 364}),
-                                  Placed("icons\\media_controller_bg_std.png", {72, 366, 312, 406}),
+    EXPECT_EQ(PictureOrder(), (Placement{
+                                  {"header_bg_std", {72, 122, 312, 159}},
+                                  {"signal_3_hed1", {72, 122, 102, 142}},
+                                  {"batt_level_3_hed2", {282, 122, 307, 140}},
+                                  {"aia_bg_std", {72, 159, 312, 183}},
+                                  {"fm_audio_small", {77, 161, 97, 181}},
+                                  {"mp_gen_audio_prvarea", {72, 183, 312, 364}},
+                                  {"media_controller_bg_std", {72, 366, 312, 406}},
                                   // The meter is fixed in the pane; the fill is always 42 pixels wide.
-                                  Placed("icons\\meter02_filled_start_std.png", {156, 345, 160, 355}),
-                                  Placed("icons\\meter02_filled_finish_std.png", {302, 345, 306, 355}),
-                                  Placed("icons\\meter01_filled_segment_std.png", {158, 347, 200, 353}),
-                                  Placed("icons\\fiveway_std.png", {78, 371, 108, 401}),
+                                  {"meter02_filled_start_std", {156, 345, 160, 355}},
+                                  {"meter02_filled_finish_std", {302, 345, 306, 355}},
+                                  {"meter01_filled_segment_std", {158, 347, 200, 353}},
+                                  {"fiveway_std", {78, 371, 108, 401}},
+                                  {"softkey_lft_bg_std", {72, 406, 192, 442}},
+                                  {"softkey_rgt_bg_std", {192, 406, 312, 442}},
                               }));
+    // Each text follows the picture it is written on.
+    const std::size_t title = IndexOfText("童话.mp3");
+    EXPECT_LT(IndexOfPicture("header_bg_std"), title);
+    EXPECT_LT(title, IndexOfPicture("signal_3_hed1"));
+    const std::size_t details = IndexOfText("2006/12/02-5MB");
+    EXPECT_LT(IndexOfPicture("aia_bg_std"), details);
+    EXPECT_LT(details, IndexOfPicture("fm_audio_small"));
+    const std::size_t track = IndexOfText("童话");
+    EXPECT_LT(IndexOfPicture("mp_gen_audio_prvarea"), track);
+    EXPECT_LT(track, IndexOfPicture("media_controller_bg_std"));
 }
 
 TEST_F(MusicPlayer, FixedTextsInTheirBoxesAndFonts)
@@ -75,8 +91,8 @@ TEST_F(MusicPlayer, FixedTextsInTheirBoxesAndFonts)
 TEST_F(MusicPlayer, MissingPicturesCountAsZero)
 {
     // No sub-header band and no header picture: the rest closes up, the title box has no width.
-    WritePicture("icons/mp_gen_audio_prvarea.png", 240, 150, Qt::darkBlue);
-    WritePicture("icons/meter01_filled_segment_std.png", 10, 6, Qt::red);
+    Theme("mp_gen_audio_prvarea", 240, 150, Qt::darkBlue);
+    Theme("meter01_filled_segment_std", 10, 6, Qt::red);
     Paint(SCREEN_MUSICPLAYER);
     EXPECT_EQ(Only("mp_gen_audio_prvarea").rect, (Rect{72, 159, 312, 309}));
     EXPECT_EQ(Only("meter01_filled_segment_std").rect, (Rect{158, 347, 200, 353}));
@@ -87,7 +103,7 @@ TEST_F(MusicPlayer, MissingPicturesCountAsZero)
 TEST_F(MusicPlayer, TheOptionMenuComesLast)
 {
     WriteTheme();
-    WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::black);
+    Theme("optmenu_bg_std", 10, 10, Qt::black);
     Paint(SCREEN_MUSICPLAYER, true);
     EXPECT_EQ(Only("optmenu_bg_std").rect, (Rect{72, 262, 224, 406}));
     EXPECT_LT(IndexOfPicture("fiveway_std"), IndexOfPicture("optmenu_bg_std"));

@@ -1,20 +1,11 @@
-#include "LumvexView.h"
-#include "RecordingSurface.h"
-#include "TestSupport.h"
-
-#include <gtest/gtest.h>
+#include "ScreenFixture.h"
 
 #include <vector>
 
 namespace {
 
-using Kind = DrawOp::Kind;
-
-struct OptionMenu : ::testing::Test {
-    ScopedWorkDir dir;
-    RecordingHost host;
-
-    void SetUp() override { WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::white); }
+struct OptionMenu : ScreenFixture {
+    void SetUp() override { Theme("optmenu_bg_std", 10, 10, Qt::white); }
 
     // Opens the menu on `screen` and draws it as the screen renderers do.
     void DrawOn(CLumvexView& view, int screen)
@@ -25,28 +16,12 @@ struct OptionMenu : ::testing::Test {
         view.DrawOptionMenu();
     }
 
-    std::vector<DrawOp> Backgrounds() const
-    {
-        std::vector<DrawOp> found;
-        for (const DrawOp& op : host.log.OfKind(Kind::Picture)) {
-            if (op.picture == "icons\\optmenu_bg_std.png")
-                found.push_back(op);
-        }
-        return found;
-    }
-
-    std::vector<std::string> LabelTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const DrawOp& op : host.log.OfKind(Kind::TextInRect))
-            texts.push_back(op.text);
-        return texts;
-    }
+    Rects Backgrounds() const { return Placed("optmenu_bg_std"); }
 };
 
 TEST_F(OptionMenu, IdleListRisesFromTheSoftKeyBar)
 {
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     DrawOn(view, SCREEN_IDLE);
     EXPECT_EQ(view.m_nOptionCount, 4);
     const Rect expected[8] = {
@@ -55,12 +30,11 @@ TEST_F(OptionMenu, IdleListRisesFromTheSoftKeyBar)
     };
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(view.m_aOptionItems[i].rect, expected[i]) << "entry " << i;
-    ASSERT_EQ(Backgrounds().size(), 1u);
-    EXPECT_EQ(Backgrounds()[0].rect, (Rect{72, 310, 222, 406}));
+    EXPECT_EQ(Backgrounds(), (Rects{Rect{72, 310, 222, 406}}));
 
     const auto labels = host.log.OfKind(Kind::TextInRect);
     ASSERT_EQ(labels.size(), 4u);
-    EXPECT_EQ(LabelTexts(), (std::vector<std::string>{"自定义主屏", "更改配置表", "创建信息", "拍照片"}));
+    EXPECT_EQ(TextStrings(), (std::vector<std::string>{"自定义主屏", "更改配置表", "创建信息", "拍照片"}));
     EXPECT_EQ(labels[0].rect, (Rect{87, 387, 222, 406}));
     EXPECT_EQ(labels[3].rect, (Rect{87, 315, 222, 334}));
     for (const DrawOp& label : labels) {
@@ -94,7 +68,7 @@ TEST_F(OptionMenu, EveryScreenHasItsWidthAndCount)
         {SCREEN_CALCULATOR, 130, 8, "M+", "+/-"},
         {SCREEN_CONTACTS, 152, 8, "删除联系人", "呼叫"},
     };
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         DrawOn(view, c.screen);
@@ -102,7 +76,7 @@ TEST_F(OptionMenu, EveryScreenHasItsWidthAndCount)
         EXPECT_EQ(view.m_aOptionItems[0].rect.Width(), c.width);
         EXPECT_EQ(view.m_aOptionItems[0].strText, c.first);
         EXPECT_EQ(view.m_aOptionItems[c.count - 1].strText, c.last);
-        EXPECT_EQ(int(LabelTexts().size()), c.count);
+        EXPECT_EQ(int(TextStrings().size()), c.count);
     }
     // The full-width number sign and the ASCII brackets as the handset writes them.
     DrawOn(view, SCREEN_FMRADIO);
@@ -117,19 +91,18 @@ TEST_F(OptionMenu, EveryScreenHasItsWidthAndCount)
 
 TEST_F(OptionMenu, CalculatorListFillsAllEight)
 {
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     DrawOn(view, SCREEN_CALCULATOR);
-    ASSERT_EQ(Backgrounds().size(), 1u);
-    EXPECT_EQ(Backgrounds()[0].rect, (Rect{72, 214, 202, 406}));
+    EXPECT_EQ(Backgrounds(), (Rects{Rect{72, 214, 202, 406}}));
     EXPECT_EQ(view.m_aOptionItems[7].strText, "+/-");
     EXPECT_EQ(view.m_aOptionItems[7].rect, (Rect{72, 214, 202, 238}));
-    EXPECT_EQ(LabelTexts(),
+    EXPECT_EQ(TextStrings(),
               (std::vector<std::string>{"M+", "MS", "MR", "MC", "1/x", "%", "平方根", "+/-"}));
 }
 
 TEST_F(OptionMenu, AShorterListKeepsTheStaleLabelsBeyondItsCount)
 {
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     DrawOn(view, SCREEN_CONTACTS);
     DrawOn(view, SCREEN_MYMEDIA);
     EXPECT_EQ(view.m_nOptionCount, 1);
@@ -138,13 +111,13 @@ TEST_F(OptionMenu, AShorterListKeepsTheStaleLabelsBeyondItsCount)
     EXPECT_EQ(view.m_aOptionItems[1].strText, "发送至");
     EXPECT_EQ(view.m_aOptionItems[7].strText, "呼叫");
     EXPECT_EQ(view.m_aOptionItems[7].rect, (Rect{72, 214, 192, 238}));
-    EXPECT_EQ(LabelTexts(), std::vector<std::string>{"刷新"});
-    EXPECT_EQ(Backgrounds()[0].rect, (Rect{72, 382, 192, 406}));
+    EXPECT_EQ(TextStrings(), std::vector<std::string>{"刷新"});
+    EXPECT_EQ(Backgrounds(), (Rects{Rect{72, 382, 192, 406}}));
 }
 
 TEST_F(OptionMenu, ScreensWithoutAListKeepTheLastOneAtTheDefaultWidth)
 {
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     DrawOn(view, SCREEN_IDLE);
     for (const int screen : {int(SCREEN_TABS), int(SCREEN_CREATEMESSAGE), -3, 15}) {
         SCOPED_TRACE(screen);
@@ -152,18 +125,18 @@ TEST_F(OptionMenu, ScreensWithoutAListKeepTheLastOneAtTheDefaultWidth)
         EXPECT_EQ(view.m_nOptionCount, 4);
         EXPECT_EQ(view.m_aOptionItems[0].strText, "自定义主屏");
         EXPECT_EQ(view.m_aOptionItems[0].rect, (Rect{72, 382, 224, 406}));
-        EXPECT_EQ(LabelTexts().size(), 4u);
+        EXPECT_EQ(TextStrings().size(), 4u);
     }
     // Before any list was set, nothing is counted and no label drawn.
     CLumvexView fresh(host);
     DrawOn(fresh, SCREEN_TABS);
     EXPECT_EQ(fresh.m_nOptionCount, 0);
-    EXPECT_TRUE(LabelTexts().empty());
+    EXPECT_TRUE(TextStrings().empty());
 }
 
 TEST_F(OptionMenu, AClosedMenuChangesNothing)
 {
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     DrawOn(view, SCREEN_CALCULATOR);
     view.m_bOptionMenu = false;
     view.m_nScreen = SCREEN_IDLE;
@@ -178,24 +151,24 @@ TEST_F(OptionMenu, AClosedMenuChangesNothing)
 TEST_F(OptionMenu, WithoutABackgroundTheLabelsAreStillDrawn)
 {
     std::remove("icons/optmenu_bg_std.png");
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     DrawOn(view, SCREEN_MESSAGES);
     EXPECT_TRUE(host.log.OfKind(Kind::Picture).empty());
-    EXPECT_EQ(LabelTexts(), (std::vector<std::string>{"设置", "重新列表"}));
+    EXPECT_EQ(TextStrings(), (std::vector<std::string>{"设置", "重新列表"}));
 }
 
 TEST_F(OptionMenu, TheHighlightCarriesOverToTheNextMenu)
 {
-    WritePicture("icons/optmenu_item_bg_h.png", 10, 10, Qt::blue);
+    Theme("optmenu_item_bg_h", 10, 10, Qt::blue);
     WriteFile("ini/common.ini", "[Font_OptmenuItemStd]\nSize=17\n[Font_OptmenuItemH]\nSize=19\nColor=0x0000FF\n");
-    CLumvexView view(host);
+    CLumvexView& view = Start();
     DrawOn(view, SCREEN_MAINMENU);
     // The pointer enters "管理" (pointer tracking copies the entry), then the menu closes.
     view.m_curOption = view.m_aOptionItems[1];
     view.m_bOptionMenu = false;
 
     DrawOn(view, SCREEN_FMRADIO);
-    EXPECT_EQ(Backgrounds()[0].rect, (Rect{72, 238, 242, 406}));
+    EXPECT_EQ(Backgrounds(), (Rects{Rect{72, 238, 242, 406}}));
     for (const DrawOp& label : host.log.OfKind(Kind::TextInRect))
         EXPECT_EQ(label.font.height, 17);
 
@@ -216,8 +189,8 @@ TEST_F(OptionMenu, TheHighlightCarriesOverToTheNextMenu)
 
 TEST_F(OptionMenu, NoHighlightBeforeThePointerEnteredAnEntry)
 {
-    WritePicture("icons/optmenu_item_bg_h.png", 10, 10, Qt::blue);
-    CLumvexView view(host);
+    Theme("optmenu_item_bg_h", 10, 10, Qt::blue);
+    CLumvexView& view = Start();
     view.DrawOptionHighlight();
     EXPECT_TRUE(host.log.OfKind(Kind::Picture).empty());
     for (const DrawOp& op : host.log.OfKind(Kind::TextInRect))

@@ -1,20 +1,12 @@
-#include "LumvexDoc.h"
-#include "LumvexView.h"
-#include "OffscreenHost.h"
 #include "Public.h"
-#include "RecordingSurface.h"
-#include "TestSupport.h"
+#include "ScreenFixture.h"
 
 #include <QImage>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-using Kind = DrawOp::Kind;
 
 constexpr Rect kDisplay{72, 122, 312, 442};
 
@@ -32,78 +24,43 @@ void WritePhoneBody(bool bWithHole)
     ASSERT_TRUE(body.save("cfg/2.png", "PNG"));
 }
 
-struct Paint : ::testing::Test {
-    ScopedWorkDir dir;
-    RecordingHost host;
-
-    // Starts the way the program does: the document loads the paths, then the view is built.
-    CLumvexView& Start()
-    {
-        doc.emplace();
-        view.emplace(host);
-        return *view;
-    }
-
-    void Draw()
-    {
-        host.log.Clear();
-        auto surface = host.OpenPaintSurface();
-        view->OnDraw(*surface);
-    }
-
-    std::vector<DrawOp> Pictures(const std::string& source) const
-    {
-        std::vector<DrawOp> found;
-        for (const DrawOp& op : host.log.ops) {
-            if (op.kind == Kind::Picture && op.picture == source)
-                found.push_back(op);
-        }
-        return found;
-    }
-
+struct OnDraw : ScreenFixture {
+    // Position of the first op matching from `from` on, the log's size when none does.
     std::size_t IndexOf(const std::function<bool(const DrawOp&)>& match, std::size_t from = 0) const
     {
         from = std::min(from, host.log.ops.size());
         const auto it = std::find_if(host.log.ops.begin() + std::ptrdiff_t(from), host.log.ops.end(), match);
         return std::size_t(it - host.log.ops.begin());
     }
-
-    std::optional<CLumvexDoc> doc;
-    std::optional<CLumvexView> view;
 };
 
-TEST_F(Paint, IdleScreenPiecesInPlace)
+TEST_F(OnDraw, IdleScreenPiecesInPlace)
 {
     WritePicture("cfg/e2.jpg", 24, 32, Qt::red, "JPG");
     WritePicture("cfg/data.png", 10, 10, Qt::transparent);
-    WritePicture("icons/signal_3_idle1.png", 30, 20, Qt::green);
-    WritePicture("icons/batt_level_3_idle10.png", 25, 18, Qt::green);
-    WritePicture("icons/alert_ring_idle8.png", 16, 14, Qt::yellow);
-    WritePicture("icons/active_line_1_idle9.png", 12, 14, Qt::yellow);
-    WritePicture("icons/softkey_lft_bg_std.png", 120, 10, Qt::blue);
-    WritePicture("icons/softkey_rgt_bg_std.png", 120, 10, Qt::blue);
+    Theme("signal_3_idle1", 30, 20, Qt::green);
+    Theme("batt_level_3_idle10", 25, 18, Qt::green);
+    Theme("alert_ring_idle8", 16, 14, Qt::yellow);
+    Theme("active_line_1_idle9", 12, 14, Qt::yellow);
+    Theme("softkey_lft_bg_std", 120, 10, Qt::blue);
+    Theme("softkey_rgt_bg_std", 120, 10, Qt::blue);
     WritePhoneBody(true);
     Start();
-    Draw();
+    Paint();
 
-    const auto only = [&](const std::string& source) {
-        const auto found = Pictures(source);
-        EXPECT_EQ(found.size(), 1u) << source;
-        return found.empty() ? DrawOp{} : found.front();
-    };
-    const DrawOp paper = only("cfg\\e2.jpg");
-    const DrawOp overlay = only("cfg\\data.png");
-    const DrawOp ring = only("icons\\alert_ring_idle8.png");
-    const DrawOp line = only("icons\\active_line_1_idle9.png");
-    const DrawOp body = only("cfg\\2.png");
+    const DrawOp paper = Only("cfg\\e2.jpg");
+    const DrawOp overlay = Only("cfg\\data.png");
+    const DrawOp ring = Only("alert_ring_idle8");
+    const DrawOp line = Only("active_line_1_idle9");
+    const DrawOp body = Only("cfg\\2.png");
     EXPECT_EQ(paper.rect, kDisplay);
     EXPECT_EQ(overlay.rect, kDisplay);
-    EXPECT_EQ(only("icons\\signal_3_idle1.png").rect, (Rect{72, 122, 102, 142}));
-    EXPECT_EQ(only("icons\\batt_level_3_idle10.png").rect, (Rect{282, 122, 307, 140}));
+    EXPECT_EQ(Only("signal_3_idle1").rect, (Rect{72, 122, 102, 142}));
+    EXPECT_EQ(Only("batt_level_3_idle10").rect, (Rect{282, 122, 307, 140}));
     EXPECT_EQ(ring.rect, (Rect{231, 122, 247, 136}));
     EXPECT_EQ(line.rect, (Rect{247, 122, 259, 136}));
-    EXPECT_EQ(only("icons\\softkey_lft_bg_std.png").rect, (Rect{72, 406, 192, 442}));
-    EXPECT_EQ(only("icons\\softkey_rgt_bg_std.png").rect, (Rect{192, 406, 312, 442}));
+    EXPECT_EQ(Only("softkey_lft_bg_std").rect, (Rect{72, 406, 192, 442}));
+    EXPECT_EQ(Only("softkey_rgt_bg_std").rect, (Rect{192, 406, 312, 442}));
     EXPECT_EQ(body.rect, (Rect{0, 0, 384, 800}));
 
     // The indicators and the phone body go to the paint surface, the rest to window surfaces.
@@ -114,28 +71,27 @@ TEST_F(Paint, IdleScreenPiecesInPlace)
     EXPECT_NE(overlay.surface, paintSurface);
 
     // Closed option menu: nothing of it is drawn, its entries stay untouched.
-    EXPECT_TRUE(Pictures("icons\\optmenu_bg_std.png").empty());
+    EXPECT_TRUE(Placed("optmenu_bg_std").empty());
     EXPECT_EQ(view->m_nOptionCount, 0);
     EXPECT_EQ(view->m_aOptionItems[0].rect, Rect{});
 }
 
-TEST_F(Paint, WithoutTheRingIconTheLineTakesItsPlace)
+TEST_F(OnDraw, WithoutTheRingIconTheLineTakesItsPlace)
 {
-    WritePicture("icons/active_line_1_idle9.png", 12, 14, Qt::yellow);
+    Theme("active_line_1_idle9", 12, 14, Qt::yellow);
     Start();
-    Draw();
-    ASSERT_EQ(Pictures("icons\\active_line_1_idle9.png").size(), 1u);
-    EXPECT_EQ(Pictures("icons\\active_line_1_idle9.png")[0].rect, (Rect{231, 122, 243, 136}));
+    Paint();
+    EXPECT_EQ(Placed("active_line_1_idle9"), (Rects{Rect{231, 122, 243, 136}}));
 }
 
-TEST_F(Paint, AnEmptyWallpaperPathLeavesOnlyTheOverlay)
+TEST_F(OnDraw, AnEmptyWallpaperPathLeavesOnlyTheOverlay)
 {
     WriteFile("cfg/cfg.ini", "[bg_pic]\npath=\n");
     WritePicture("cfg/e2.jpg", 24, 32, Qt::red, "JPG");
     WritePicture("cfg/data.png", 10, 10, Qt::transparent);
     Start();
     ASSERT_EQ(g_strWallpaper, "");
-    Draw();
+    Paint();
     std::vector<std::string> overDisplay;
     for (const DrawOp& op : host.log.OfKind(Kind::Picture)) {
         if (op.rect == kDisplay)
@@ -144,17 +100,17 @@ TEST_F(Paint, AnEmptyWallpaperPathLeavesOnlyTheOverlay)
     EXPECT_EQ(overDisplay, std::vector<std::string>{"cfg\\data.png"});
 }
 
-TEST_F(Paint, ContentThenBodyThenHighlightThenPaths)
+TEST_F(OnDraw, ContentThenBodyThenHighlightThenPaths)
 {
     WritePicture("cfg/data.png", 10, 10, Qt::transparent);
-    WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::white);
-    WritePicture("icons/optmenu_item_bg_h.png", 10, 10, Qt::blue);
-    WritePicture("icons/softkey_lft_bg_std.png", 120, 36, Qt::blue);
-    WritePicture("icons/softkey_rgt_bg_std.png", 120, 36, Qt::blue);
+    Theme("optmenu_bg_std", 10, 10, Qt::white);
+    Theme({{"optmenu_item_bg_h", 10, 10},
+           {"softkey_lft_bg_std", 120, 36},
+           {"softkey_rgt_bg_std", 120, 36}}, Qt::blue);
     WritePhoneBody(true);
     Start().m_bOptionMenu = true;
     view->m_curOption = KeyZone{"更改配置表", Rect{72, 358, 222, 382}, ""};
-    Draw();
+    Paint();
 
     const std::size_t menuLabels =
         IndexOf([](const DrawOp& op) { return op.kind == Kind::TextInRect && op.text == "拍照片"; });
@@ -176,7 +132,7 @@ TEST_F(Paint, ContentThenBodyThenHighlightThenPaths)
     EXPECT_LT(softKeyLabels, body);
     ASSERT_LT(highlight, end);
     EXPECT_LT(body, highlight);
-    EXPECT_EQ(Pictures("icons\\optmenu_item_bg_h.png")[0].rect, (Rect{72, 358, 222, 382}));
+    EXPECT_EQ(Placed("optmenu_item_bg_h"), (Rects{Rect{72, 358, 222, 382}}));
     // The highlighted copy of the label follows its background, above the body.
     ASSERT_LT(highlightLabel, end);
     EXPECT_LT(highlight, highlightLabel);
@@ -208,10 +164,10 @@ TEST_F(Paint, ContentThenBodyThenHighlightThenPaths)
     }
 }
 
-TEST_F(Paint, ScreensWithoutContentStillGetBodyHighlightAndPaths)
+TEST_F(OnDraw, ScreensWithoutContentStillGetBodyHighlightAndPaths)
 {
     WritePicture("cfg/e2.jpg", 24, 32, Qt::red, "JPG");
-    WritePicture("icons/optmenu_item_bg_h.png", 10, 10, Qt::blue);
+    Theme("optmenu_item_bg_h", 10, 10, Qt::blue);
     WritePhoneBody(true);
     Start();
     // Values outside the table draw no screen content.
@@ -220,24 +176,24 @@ TEST_F(Paint, ScreensWithoutContentStillGetBodyHighlightAndPaths)
         view->m_nScreen = screen;
         view->m_bOptionMenu = true;
         view->m_curOption = KeyZone{"管理", Rect{72, 358, 224, 382}, ""};
-        Draw();
+        Paint();
         ASSERT_FALSE(host.log.ops.empty());
         EXPECT_EQ(host.log.ops.front().picture, "cfg\\2.png");
-        EXPECT_EQ(Pictures("icons\\optmenu_item_bg_h.png").size(), 1u);
+        EXPECT_EQ(Placed("optmenu_item_bg_h").size(), 1u);
         EXPECT_EQ(host.log.OfKind(Kind::Text).size(), 6u);
         EXPECT_EQ(host.log.ops.back().text, "cfg\\e2.jpg");
     }
 }
 
-TEST_F(Paint, ANewImageFolderShowsAndIsUsedAtTheNextPaint)
+TEST_F(OnDraw, ANewImageFolderShowsAndIsUsedAtTheNextPaint)
 {
     WritePicture("other/alert_ring_idle8.png", 16, 14, Qt::yellow);
     Start();
     g_strIconPath = "other\\";
     g_strIniPath = "elsewhere\\";
-    Draw();
+    Paint();
     EXPECT_EQ(view->m_strIconPath, "other\\");
-    EXPECT_EQ(Pictures("other\\alert_ring_idle8.png").size(), 1u);
+    EXPECT_EQ(Placed("other\\alert_ring_idle8.png").size(), 1u);
     const auto texts = host.log.OfKind(Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[1].text, "other\\");
@@ -246,7 +202,7 @@ TEST_F(Paint, ANewImageFolderShowsAndIsUsedAtTheNextPaint)
     EXPECT_EQ(view->m_strCommonIni, "ini\\common.ini");
 }
 
-TEST_F(Paint, ThePaneFitsTheBodyTheDisplayAndThePathLabels)
+TEST_F(OnDraw, ThePaneFitsTheBodyTheDisplayAndThePathLabels)
 {
     WriteFile("cfg/cfg.ini", "[bg_pic]\npath=short.jpg\n");
     Start();
@@ -267,18 +223,14 @@ TEST_F(Paint, ThePaneFitsTheBodyTheDisplayAndThePathLabels)
 }
 
 // The real pipeline: window surfaces and the clipped paint surface on one back buffer.
-struct PaintPixels : ::testing::Test {
-    ScopedWorkDir dir;
-
+struct PaintPixels : ScreenFixture {
     void SetUp() override
     {
         WritePicture("cfg/e2.jpg", 24, 32, QColor(255, 0, 0), "JPG");
         WritePicture("cfg/data.png", 10, 10, Qt::transparent);
-        WritePicture("icons/optmenu_item_bg_h.png", 10, 10, QColor(0, 0, 255));
+        Theme("optmenu_item_bg_h", 10, 10, QColor(0, 0, 255));
     }
 };
-
-Colour Probe(const QColor& colour) { return MakeColour(std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue())); }
 
 bool Near(Colour a, Colour b)
 {
@@ -293,43 +245,28 @@ bool Near(Colour a, Colour b)
 TEST_F(PaintPixels, TheWallpaperShowsThroughTheBodyAndTheLabelsBesideIt)
 {
     WritePhoneBody(true);
-    CLumvexDoc doc;
-    OffscreenHost host(700, 800);
-    CLumvexView view(host);
-    host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
-    host.Invalidate(false);
-    ASSERT_TRUE(host.PaintPending());
-    const BackBuffer& buffer = host.Buffer();
-    EXPECT_TRUE(Near(buffer.PixelAt(190, 280), Probe(QColor(255, 0, 0))));
-    EXPECT_EQ(buffer.PixelAt(30, 30), Probe(QColor(128, 128, 128)));
-    EXPECT_EQ(buffer.PixelAt(690, 790), Probe(QColor(255, 255, 255)));
-    int ink = 0;
-    for (int y = 70; y < 190; ++y)
-        for (int x = 400; x < 500; ++x)
-            ink += buffer.PixelAt(x, y) == MakeColour(0, 0, 0);
-    EXPECT_GT(ink, 50);
+    PaintedPane pane(SCREEN_IDLE, false, 700, 800);
+    EXPECT_TRUE(Near(pane.At(190, 280), ColourOf(QColor(255, 0, 0))));
+    EXPECT_EQ(pane.At(30, 30), ColourOf(QColor(128, 128, 128)));
+    EXPECT_EQ(pane.At(690, 790), ColourOf(QColor(255, 255, 255)));
+    EXPECT_GT(pane.Count(Rect{400, 70, 500, 190}, MakeColour(0, 0, 0)), 50);
 }
 
 TEST_F(PaintPixels, TheHighlightLiesAboveTheBodyAndASmallRepaintRedrawsTheDisplay)
 {
     WritePhoneBody(false);
-    CLumvexDoc doc;
-    OffscreenHost host(700, 800);
-    CLumvexView view(host);
-    host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
-    view.m_bOptionMenu = true;
-    view.m_curOption = KeyZone{"", Rect{72, 358, 222, 382}, ""};
-    host.Invalidate(false);
-    ASSERT_TRUE(host.PaintPending());
+    PaintedPane pane(SCREEN_IDLE, true, 700, 800);
+    pane.view.m_curOption = KeyZone{"", Rect{72, 358, 222, 382}, ""};
+    pane.Repaint();
     // The opaque body hides the display; only the highlight shows on top of it.
-    EXPECT_EQ(host.Buffer().PixelAt(150, 370), Probe(QColor(0, 0, 255)));
-    EXPECT_EQ(host.Buffer().PixelAt(150, 300), Probe(QColor(128, 128, 128)));
+    EXPECT_EQ(pane.At(150, 370), ColourOf(QColor(0, 0, 255)));
+    EXPECT_EQ(pane.At(150, 300), ColourOf(QColor(128, 128, 128)));
 
     // A repaint of a tiny corner still redraws the highlight in full.
-    view.m_curOption.rect = Rect{72, 334, 222, 358};
-    host.InvalidateRect(Rect{0, 0, 2, 2}, false);
-    ASSERT_TRUE(host.PaintPending());
-    EXPECT_EQ(host.Buffer().PixelAt(150, 340), Probe(QColor(0, 0, 255)));
+    pane.view.m_curOption.rect = Rect{72, 334, 222, 358};
+    pane.host.InvalidateRect(Rect{0, 0, 2, 2}, false);
+    ASSERT_TRUE(pane.host.PaintPending());
+    EXPECT_EQ(pane.At(150, 340), ColourOf(QColor(0, 0, 255)));
 }
 
 } // namespace

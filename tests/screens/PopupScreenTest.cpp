@@ -18,13 +18,13 @@ struct Popup : ScreenFixture {
     {
         WritePicture("cfg/x.png", 24, 32, Qt::darkGray);
         if (nHeaderHeight > 0)
-            WritePicture("icons/popup_header_bg_std.png", 200, nHeaderHeight, Qt::cyan);
-        WritePicture("icons/popup_bg_std.png", 240, 100, Qt::white);
+            Theme("popup_header_bg_std", 200, nHeaderHeight, Qt::cyan);
+        Theme("popup_bg_std", 240, 100, Qt::white);
         if (nScrollWidth > 0) {
-            WritePicture("icons/scrollbar_track_center_std.png", nScrollWidth, 50, Qt::gray);
-            WritePicture("icons/scrollbar_thumb_center_std.png", nScrollWidth, 50, Qt::blue);
+            Theme("scrollbar_track_center_std", nScrollWidth, 50, Qt::gray);
+            Theme("scrollbar_thumb_center_std", nScrollWidth, 50, Qt::blue);
         }
-        WritePicture("icons/settings_std.png", 24, 24, Qt::green);
+        Theme("settings_std", 24, 24, Qt::green);
     }
 
     CLumvexView& StartFromSettings()
@@ -35,11 +35,11 @@ struct Popup : ScreenFixture {
     }
 
     // The ops from the backdrop on, the popup's own drawing over the frame.
-    std::vector<std::string> PopupPictureOrder() const
+    Placement PopupPictureOrder() const
     {
-        const std::vector<std::string> all = PictureOrder();
-        const auto backdrop = std::find_if(all.begin(), all.end(),
-                                           [](const std::string& placed) { return placed.starts_with("cfg\\x.png"); });
+        const Placement all = PictureOrder();
+        const auto backdrop =
+            std::find_if(all.begin(), all.end(), [](const auto& placed) { return placed.first == "cfg\\x.png"; });
         return {backdrop, all.end()};
     }
 };
@@ -49,19 +49,19 @@ TEST_F(Popup, BackdropBodyHeaderAndRowsInPlace)
     WriteTheme();
     StartFromSettings();
     Paint(SCREEN_POPUP);
-    const std::vector<std::string> order = PopupPictureOrder();
-    const std::vector<std::string> expected = {
-        Placed("cfg\\x.png", {72, 122, 312, 442}),
+    const Placement order = PopupPictureOrder();
+    const Placement expected = {
+        {"cfg\\x.png", {72, 122, 312, 442}},
         // The band is the display's width whatever its picture's; its height is the picture's.
-        Placed("icons\\popup_header_bg_std.png", {72, 159, 312, 189}),
-        Placed("icons\\popup_bg_std.png", {72, 159, 312, 406}),
-        Placed("icons\\scrollbar_track_center_std.png", {304, 159, 312, 406}),
-        Placed("icons\\scrollbar_thumb_center_std.png", {304, 159, 312, 356}),
-        Placed("icons\\popup_header_bg_std.png", {72, 159, 312, 189}),
-        Placed("icons\\settings_std.png", {77, 164, 101, 188}),
+        {"popup_header_bg_std", {72, 159, 312, 189}},
+        {"popup_bg_std", {72, 159, 312, 406}},
+        {"scrollbar_track_center_std", {304, 159, 312, 406}},
+        {"scrollbar_thumb_center_std", {304, 159, 312, 356}},
+        {"popup_header_bg_std", {72, 159, 312, 189}},
+        {"settings_std", {77, 164, 101, 188}},
     };
     ASSERT_GE(order.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + std::ptrdiff_t(expected.size())), expected);
+    EXPECT_EQ(Placement(order.begin(), order.begin() + std::ptrdiff_t(expected.size())), expected);
 
     EXPECT_EQ(view->m_nListCount, 5);
     const Rect rows[5] = {
@@ -80,7 +80,7 @@ TEST_F(Popup, BackdropBodyHeaderAndRowsInPlace)
 TEST_F(Popup, TitleIsWrittenUnderTheIconAndTheFrame)
 {
     WriteTheme();
-    WritePicture("icons/popup_header_top_std.png", 240, 3, Qt::red);
+    Theme("popup_header_top_std", 240, 3, Qt::red);
     WriteFile("ini/common.ini", "[Font_HeaderAStd]\nSize=25\nColor=0x0000FF\n");
     StartFromSettings();
     Paint(SCREEN_POPUP);
@@ -100,14 +100,14 @@ TEST_F(Popup, HeaderFramePiecesAlongTheBand)
 {
     WriteTheme();
     // Edges narrower or shorter than the band are stretched along it; corners keep their size.
-    WritePicture("icons/popup_header_top_std.png", 10, 3, Qt::red);
-    WritePicture("icons/popup_header_bottom_std.png", 10, 4, Qt::red);
-    WritePicture("icons/popup_header_left_std.png", 3, 5, Qt::red);
-    WritePicture("icons/popup_header_right_std.png", 2, 5, Qt::red);
-    WritePicture("icons/popup_header_topleft_std.png", 6, 6, Qt::red);
-    WritePicture("icons/popup_header_bottomleft_std.png", 7, 5, Qt::red);
-    WritePicture("icons/popup_header_bottomright_std.png", 8, 4, Qt::red);
-    WritePicture("icons/popup_header_topright_std.png", 9, 3, Qt::red);
+    Theme({{"popup_header_top_std", 10, 3},
+           {"popup_header_bottom_std", 10, 4},
+           {"popup_header_left_std", 3, 5},
+           {"popup_header_right_std", 2, 5},
+           {"popup_header_topleft_std", 6, 6},
+           {"popup_header_bottomleft_std", 7, 5},
+           {"popup_header_bottomright_std", 8, 4},
+           {"popup_header_topright_std", 9, 3}}, Qt::red);
     StartFromSettings();
     Paint(SCREEN_POPUP);
     // The band P is (72, 159, 312, 189).
@@ -159,17 +159,17 @@ TEST_F(Popup, RowsFollowTheHeaderPictureAndTheScrollTrack)
 TEST_F(Popup, TheIconIsTheOneOfTheEntryThatOpenedIt)
 {
     WriteTheme();
-    WritePicture("icons/ctact_std.png", 20, 20, Qt::yellow);
+    Theme("ctact_std", 20, 20, Qt::yellow);
     Start();
     Paint(SCREEN_POPUP);
     EXPECT_EQ(Only("ctact_std").rect, (Rect{77, 164, 97, 184}));
-    EXPECT_TRUE(Pictures("settings_std").empty());
+    EXPECT_TRUE(Placed("settings_std").empty());
 }
 
 TEST_F(Popup, TheOptionMenuIsDrawnOverTheRows)
 {
     WriteTheme();
-    WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::black);
+    Theme("optmenu_bg_std", 10, 10, Qt::black);
     StartFromSettings();
     Paint(SCREEN_POPUP, true);
     EXPECT_EQ(view->m_nOptionCount, 3);
@@ -179,27 +179,46 @@ TEST_F(Popup, TheOptionMenuIsDrawnOverTheRows)
     EXPECT_LT(IndexOfText("选择"), IndexOfText("查看内存"));
 }
 
+TEST_F(Popup, TheSoftKeysAreDrawnAgainOverThePopupBeforeTheMenu)
+{
+    WriteTheme();
+    Theme({{"optmenu_bg_std", 10, 10}, {"softkey_lft_bg_std", 120, 36}, {"setting_bg_h", 232, 36}});
+    StartFromSettings().m_curListRow = KeyZone{"主题", Rect{72, 230, 304, 266}, "gen_accelerator_2_small"};
+    Paint(SCREEN_POPUP, true);
+    // Once with the bare frame, under the backdrop, and once more after the focused row.
+    std::vector<std::size_t> softKeys;
+    for (std::size_t i = 0; i < host.log.ops.size(); ++i) {
+        if (host.log.ops[i].kind == Kind::Picture && IdOf(host.log.ops[i]) == "softkey_lft_bg_std")
+            softKeys.push_back(i);
+    }
+    ASSERT_EQ(softKeys.size(), 2u);
+    EXPECT_EQ(Placed("softkey_lft_bg_std"), (Rects{Rect{72, 406, 192, 442}, Rect{72, 406, 192, 442}}));
+    EXPECT_LT(softKeys[0], IndexOfPicture("cfg\\x.png"));
+    ASSERT_EQ(Placed("setting_bg_h").size(), 2u);  // under the rows and with the focused row
+    std::size_t focusedRow = 0;
+    for (std::size_t i = 0; i < host.log.ops.size(); ++i) {
+        if (IdOf(host.log.ops[i]) == "setting_bg_h")
+            focusedRow = i;
+    }
+    EXPECT_LT(focusedRow, softKeys[1]);
+    EXPECT_LT(softKeys[1], IndexOfPicture("optmenu_bg_std"));
+}
+
 TEST_F(Popup, BackBufferShowsTheBackdropAroundThePopup)
 {
     WriteTheme();
-    WritePicture("icons/popup_header_top_std.png", 240, 3, Qt::red);
-    CLumvexDoc paths;
-    OffscreenHost pane(400, 800);
-    CLumvexView popup(pane);
-    popup.m_curMenuItem = popup.m_aMenuItems[1];
-    popup.m_nScreen = SCREEN_POPUP;
-    pane.SetPaintHandler([&](Surface& surface) { popup.OnDraw(surface); });
-    pane.Invalidate(false);
-    ASSERT_TRUE(pane.PaintPending());
-    const BackBuffer& buffer = pane.Buffer();
+    Theme("popup_header_top_std", 240, 3, Qt::red);
+    PaintedPane pane(SCREEN_POPUP);
+    pane.view.m_curMenuItem = pane.view.m_aMenuItems[1];
+    pane.Repaint();
     // Above the popup the backdrop covers the frame's header.
-    EXPECT_EQ(buffer.PixelAt(200, 150), ColourOf(Qt::darkGray));
-    EXPECT_EQ(buffer.PixelAt(200, 160), ColourOf(Qt::red));
-    EXPECT_EQ(buffer.PixelAt(150, 180), ColourOf(Qt::cyan));
-    EXPECT_EQ(buffer.PixelAt(85, 175), ColourOf(Qt::green));
-    EXPECT_EQ(buffer.PixelAt(308, 300), ColourOf(Qt::blue));
-    EXPECT_EQ(buffer.PixelAt(308, 380), ColourOf(Qt::gray));
-    EXPECT_EQ(buffer.PixelAt(290, 390), ColourOf(Qt::white));
+    EXPECT_EQ(pane.At(200, 150), ColourOf(Qt::darkGray));
+    EXPECT_EQ(pane.At(200, 160), ColourOf(Qt::red));
+    EXPECT_EQ(pane.At(150, 180), ColourOf(Qt::cyan));
+    EXPECT_EQ(pane.At(85, 175), ColourOf(Qt::green));
+    EXPECT_EQ(pane.At(308, 300), ColourOf(Qt::blue));
+    EXPECT_EQ(pane.At(308, 380), ColourOf(Qt::gray));
+    EXPECT_EQ(pane.At(290, 390), ColourOf(Qt::white));
 }
 
 } // namespace

@@ -1,10 +1,38 @@
 #include "ScreenFixture.h"
 
+namespace {
+
+constexpr const char* kThemeFolder = "icons\\";
+constexpr const char* kThemeExtension = ".png";
+
+} // namespace
+
+void ScreenFixture::Theme(const std::string& id, int width, int height, QColor colour)
+{
+    WritePicture("icons/" + id + ".png", width, height, colour);
+}
+
+void ScreenFixture::Theme(std::initializer_list<ThemePicture> pictures, QColor colour)
+{
+    for (const ThemePicture& picture : pictures)
+        Theme(picture.id, picture.width, picture.height, colour);
+}
+
 CLumvexView& ScreenFixture::Start()
 {
     doc.emplace();
     view.emplace(host);
+    host.log.Clear();
     return *view;
+}
+
+void ScreenFixture::Paint()
+{
+    if (!view)
+        Start();
+    host.log.Clear();
+    auto surface = host.OpenPaintSurface();
+    view->OnDraw(*surface);
 }
 
 void ScreenFixture::Paint(int nScreen, bool bOptionMenu)
@@ -13,39 +41,57 @@ void ScreenFixture::Paint(int nScreen, bool bOptionMenu)
         Start();
     view->m_nScreen = nScreen;
     view->m_bOptionMenu = bOptionMenu;
-    host.log.Clear();
-    auto surface = host.OpenPaintSurface();
-    view->OnDraw(*surface);
+    Paint();
 }
 
-std::vector<DrawOp> ScreenFixture::Pictures(const std::string& id) const
+std::string ScreenFixture::IdOf(const DrawOp& op)
 {
-    std::vector<DrawOp> found;
-    for (const DrawOp& op : host.log.OfKind(DrawOp::Kind::Picture)) {
-        if (op.picture == "icons\\" + id + ".png")
-            found.push_back(op);
+    const std::string& file = op.picture;
+    const std::string folder = kThemeFolder;
+    const std::string extension = kThemeExtension;
+    if (file.size() > folder.size() + extension.size() && file.starts_with(folder) && file.ends_with(extension))
+        return file.substr(folder.size(), file.size() - folder.size() - extension.size());
+    return file;
+}
+
+ScreenFixture::Rects ScreenFixture::Placed(const std::string& id) const
+{
+    Rects rects;
+    for (const DrawOp& op : host.log.OfKind(Kind::Picture)) {
+        if (IdOf(op) == id)
+            rects.push_back(op.rect);
     }
-    return found;
+    return rects;
 }
 
 DrawOp ScreenFixture::Only(const std::string& id) const
 {
-    const std::vector<DrawOp> found = Pictures(id);
+    std::vector<DrawOp> found;
+    for (const DrawOp& op : host.log.OfKind(Kind::Picture)) {
+        if (IdOf(op) == id)
+            found.push_back(op);
+    }
     EXPECT_EQ(found.size(), 1u) << id;
     return found.empty() ? DrawOp{} : found.front();
 }
 
-std::string Placed(const std::string& file, const Rect& rect) { return file + " " + FormatRect(rect); }
-
-std::vector<std::string> ScreenFixture::PictureOrder() const
+ScreenFixture::Placement ScreenFixture::PictureOrder() const
 {
-    std::vector<std::string> order;
-    for (const DrawOp& op : host.log.OfKind(DrawOp::Kind::Picture))
-        order.push_back(Placed(op.picture, op.rect));
+    Placement order;
+    for (const DrawOp& op : host.log.OfKind(Kind::Picture))
+        order.emplace_back(IdOf(op), op.rect);
     return order;
 }
 
-std::vector<DrawOp> ScreenFixture::Texts() const { return host.log.OfKind(DrawOp::Kind::TextInRect); }
+std::vector<DrawOp> ScreenFixture::Texts() const { return host.log.OfKind(Kind::TextInRect); }
+
+std::vector<std::string> ScreenFixture::TextStrings() const
+{
+    std::vector<std::string> strings;
+    for (const DrawOp& op : Texts())
+        strings.push_back(op.text);
+    return strings;
+}
 
 DrawOp ScreenFixture::Text(const std::string& text) const
 {
@@ -60,7 +106,7 @@ DrawOp ScreenFixture::Text(const std::string& text) const
 std::size_t ScreenFixture::IndexOfPicture(const std::string& id) const
 {
     for (std::size_t i = 0; i < host.log.ops.size(); ++i) {
-        if (host.log.ops[i].kind == DrawOp::Kind::Picture && host.log.ops[i].picture == "icons\\" + id + ".png")
+        if (host.log.ops[i].kind == Kind::Picture && IdOf(host.log.ops[i]) == id)
             return i;
     }
     return host.log.ops.size();
@@ -69,17 +115,31 @@ std::size_t ScreenFixture::IndexOfPicture(const std::string& id) const
 std::size_t ScreenFixture::IndexOfText(const std::string& text) const
 {
     for (std::size_t i = 0; i < host.log.ops.size(); ++i) {
-        if (host.log.ops[i].kind == DrawOp::Kind::TextInRect && host.log.ops[i].text == text)
+        if (host.log.ops[i].kind == Kind::TextInRect && host.log.ops[i].text == text)
             return i;
     }
     return host.log.ops.size();
 }
 
-PaintedPane::PaintedPane(int nScreen, bool bOptionMenu)
+std::size_t ScreenFixture::IndexOfFirst(Kind kind) const
+{
+    for (std::size_t i = 0; i < host.log.ops.size(); ++i) {
+        if (host.log.ops[i].kind == kind)
+            return i;
+    }
+    return host.log.ops.size();
+}
+
+PaintedPane::PaintedPane(int nScreen, bool bOptionMenu, int nWidth, int nHeight) : host(nWidth, nHeight)
 {
     host.SetPaintHandler([this](Surface& surface) { view.OnDraw(surface); });
     view.m_nScreen = nScreen;
     view.m_bOptionMenu = bOptionMenu;
+    Repaint();
+}
+
+void PaintedPane::Repaint()
+{
     host.Invalidate(false);
     EXPECT_TRUE(host.PaintPending());
 }

@@ -10,46 +10,38 @@ struct Tabs : ScreenFixture {
     // A width of 0 leaves the picture out.
     void WriteTheme(int nSelectedWidth = 60, int nRestingWidth = 60)
     {
-        WritePicture("icons/fdbsl01_bg.png", 240, 320, Qt::white);
-        WritePicture("icons/header_bg_std.png", 240, 37, Qt::lightGray);
-        WritePicture("icons/navtab_tabarea_bg_std.png", 240, 30, Qt::gray);
+        Theme("fdbsl01_bg", 240, 320, Qt::white);
+        Theme("header_bg_std", 240, 37, Qt::lightGray);
+        Theme("navtab_tabarea_bg_std", 240, 30, Qt::gray);
         if (nSelectedWidth > 0)
-            WritePicture("icons/navtab_tab_sel.png", nSelectedWidth, 30, Qt::blue);
+            Theme("navtab_tab_sel", nSelectedWidth, 30, Qt::blue);
         if (nRestingWidth > 0)
-            WritePicture("icons/navtab_tab_std.png", nRestingWidth, 30, Qt::darkBlue);
+            Theme("navtab_tab_std", nRestingWidth, 30, Qt::darkBlue);
         for (const char* icon : kIcons)
-            WritePicture(std::string("icons/") + icon + ".png", 40, 24, Qt::yellow);
-    }
-
-    std::vector<Rect> TabRects(const char* id) const
-    {
-        std::vector<Rect> rects;
-        for (const DrawOp& op : Pictures(id))
-            rects.push_back(op.rect);
-        return rects;
+            Theme(icon, 40, 24, Qt::yellow);
     }
 };
 
 TEST_F(Tabs, PicturesInPlaceAndInOrder)
 {
     WriteTheme();
-    WritePicture("icons/signal_3_hed1.png", 30, 20, Qt::green);
-    WritePicture("icons/softkey_rgt_bg_std.png", 120, 10, Qt::black);
+    Theme("signal_3_hed1", 30, 20, Qt::green);
+    Theme("softkey_rgt_bg_std", 120, 10, Qt::black);
     Paint(SCREEN_TABS);
-    EXPECT_EQ(PictureOrder(), (std::vector<std::string>{
-                                  Placed("icons\\fdbsl01_bg.png", {72, 122, 312, 442}),
-                                  Placed("icons\\header_bg_std.png", {72, 122, 312, 159}),
-                                  Placed("icons\\navtab_tabarea_bg_std.png", {72, 159, 312, 189}),
-                                  Placed("icons\\navtab_tab_sel.png", {72, 159, 132, 189}),
-                                  Placed("icons\\navtab_tab_std.png", {132, 159, 192, 189}),
-                                  Placed("icons\\navtab_tab_std.png", {192, 159, 252, 189}),
-                                  Placed("icons\\navtab_tab_std.png", {252, 159, 312, 189}),
-                                  Placed("icons\\gen_details_tab.png", {82, 162, 122, 186}),
-                                  Placed("icons\\ctact_mobile_tab.png", {142, 162, 182, 186}),
-                                  Placed("icons\\ctact_sim_tab.png", {202, 162, 242, 186}),
-                                  Placed("icons\\fm_memory_card_tab.png", {262, 162, 302, 186}),
-                                  Placed("icons\\signal_3_hed1.png", {72, 122, 102, 142}),
-                                  Placed("icons\\softkey_rgt_bg_std.png", {72, 406, 192, 442}),
+    EXPECT_EQ(PictureOrder(), (Placement{
+                                  {"fdbsl01_bg", {72, 122, 312, 442}},
+                                  {"header_bg_std", {72, 122, 312, 159}},
+                                  {"navtab_tabarea_bg_std", {72, 159, 312, 189}},
+                                  {"navtab_tab_sel", {72, 159, 132, 189}},
+                                  {"navtab_tab_std", {132, 159, 192, 189}},
+                                  {"navtab_tab_std", {192, 159, 252, 189}},
+                                  {"navtab_tab_std", {252, 159, 312, 189}},
+                                  {"gen_details_tab", {82, 162, 122, 186}},
+                                  {"ctact_mobile_tab", {142, 162, 182, 186}},
+                                  {"ctact_sim_tab", {202, 162, 242, 186}},
+                                  {"fm_memory_card_tab", {262, 162, 302, 186}},
+                                  {"signal_3_hed1", {72, 122, 102, 142}},
+                                  {"softkey_rgt_bg_std", {72, 406, 192, 442}},
                               }));
 }
 
@@ -80,9 +72,8 @@ TEST_F(Tabs, TheRestingTabsWidthSpacesTabsAndIcons)
         WriteTheme(c.selectedWidth, c.restingWidth);
         view.reset();
         Paint(SCREEN_TABS);
-        const std::vector<Rect> selected = TabRects("navtab_tab_sel");
-        EXPECT_EQ(selected, c.selected.IsEmpty() ? std::vector<Rect>{} : std::vector<Rect>{c.selected});
-        EXPECT_EQ(TabRects("navtab_tab_std"), c.resting);
+        EXPECT_EQ(Placed("navtab_tab_sel"), c.selected.IsEmpty() ? Rects{} : Rects{c.selected});
+        EXPECT_EQ(Placed("navtab_tab_std"), c.resting);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(Only(kIcons[k]).rect, (Rect{c.iconLefts[k], 162, c.iconLefts[k] + 40, 186})) << kIcons[k];
     }
@@ -91,21 +82,18 @@ TEST_F(Tabs, TheRestingTabsWidthSpacesTabsAndIcons)
 TEST_F(Tabs, TheOptionMenuIsClosedWheneverTheScreenIsDrawn)
 {
     WriteTheme();
-    WritePicture("icons/optmenu_bg_std.png", 10, 10, Qt::black);
-    WritePicture("icons/optmenu_item_bg_h.png", 10, 10, Qt::red);
-    WritePicture("icons/softkey_lft_bg_std.png", 120, 10, Qt::black);
-    WritePicture("icons/softkey_rgt_bg_std.png", 120, 10, Qt::black);
+    Theme("optmenu_bg_std", 10, 10, Qt::black);
+    Theme("optmenu_item_bg_h", 10, 10, Qt::red);
+    Theme("softkey_lft_bg_std", 120, 10, Qt::black);
+    Theme("softkey_rgt_bg_std", 120, 10, Qt::black);
     Start().m_curOption = KeyZone{"管理", Rect{72, 358, 224, 382}, ""};
     Paint(SCREEN_TABS, true);
     EXPECT_FALSE(view->m_bOptionMenu);
-    EXPECT_TRUE(Pictures("optmenu_bg_std").empty());
-    EXPECT_TRUE(Pictures("optmenu_item_bg_h").empty()) << "no highlight either";
+    EXPECT_TRUE(Placed("optmenu_bg_std").empty());
+    EXPECT_TRUE(Placed("optmenu_item_bg_h").empty()) << "no highlight either";
     EXPECT_EQ(view->m_nOptionCount, 0);
     // No left label on this screen; the right one is "返回", not the menu's "关闭".
-    std::vector<std::string> texts;
-    for (const DrawOp& op : Texts())
-        texts.push_back(op.text);
-    EXPECT_EQ(texts, std::vector<std::string>{"返回"});
+    EXPECT_EQ(TextStrings(), std::vector<std::string>{"返回"});
 }
 
 TEST_F(Tabs, BackBufferShowsTheTabRow)
