@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The three profile (ini) operations. Section and key names match regardless of
 // letter case; values are trimmed and lose enclosing matching quotes; the first
@@ -17,3 +18,13 @@ std::string GetPrivateProfileStringA(const std::string& section, const std::stri
 // false, leaving the old file, when it cannot be written (a missing folder included).
 bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
                                 const std::string& value, const std::string& path);
+
+struct ProfileEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// Sets every entry, in order, in one atomic rewrite: whenever the program is
+// stopped, the file is either the old or the new whole file, never a mix.
+bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, const std::string& path);

@@ -3,7 +3,7 @@
 #include "ThemeFont.h"
 #include "Wrap32.h"
 
-#include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -64,7 +64,7 @@ void CLumvexView::DrawOptionMenu()
 {
     if (!m_bOptionMenu)
         return;
-    static_assert(std::size(decltype(m_aOptionItems){}) == kMaxOptions);
+    static_assert(std::extent_v<decltype(m_aOptionItems)> == kMaxOptions);
     auto surface = m_host.OpenWindowSurface();
     Font font;
     ApplyThemeFont(*surface, font, kFontOptmenuItemStd);
