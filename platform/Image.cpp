@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <optional>
 
 #include <cstring>
@@ -57,10 +58,9 @@ std::optional<QByteArray> ReadPictureBytes(const QString& file)
     QFile in(file);
     if (in.size() > kMaxFileBytes || !in.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = in.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
-        return std::nullopt;
-    return bytes;
+    // As many bytes as the file had when it was opened, never more than the
+    // limit (a read of n bytes reserves n bytes first).
+    return in.read(std::min(in.size(), kMaxFileBytes));
 }
 
 bool IsPublishedFormat(const QByteArray& format)

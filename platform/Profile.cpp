@@ -36,7 +36,10 @@ int GetPrivateProfileIntA(const std::string& section, const std::string& key, in
 std::string GetPrivateProfileStringA(const std::string& section, const std::string& key,
                                      const std::string& strDefault, const std::string& path)
 {
-    return ReadProfile(path).Find(section, key).value_or(strDefault);
+    // The Windows function hands back a C string, so a value ends at its first NUL;
+    // a path holding one would name no file and make Qt warn at every lookup.
+    const std::string value = ReadProfile(path).Find(section, key).value_or(strDefault);
+    return value.substr(0, value.find('\0'));
 }
 
 bool WritePrivateProfileStringA(const std::string& section, const std::string& key, const std::string& value,

@@ -89,6 +89,8 @@ TEST(ProfileRead, HostileFilesGiveDefaults)
     WriteFile("nul.ini", std::string("[s]\nk=1\0\0\nj=2\n", 15));
     EXPECT_EQ(GetPrivateProfileIntA("s", "k", 0, "nul.ini"), 1);
     EXPECT_EQ(GetPrivateProfileIntA("s", "j", 0, "nul.ini"), 2);
+    WriteFile("nulpath.ini", std::string("[icon]\npath=icons\\\0junk\n", 24));
+    EXPECT_EQ(GetPrivateProfileStringA("icon", "path", "", "nulpath.ini"), "icons\\");
 
     std::string garbage;
     for (int i = 0; i < 4096; ++i)
