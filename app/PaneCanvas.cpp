@@ -22,7 +22,7 @@ std::unique_ptr<Surface> PaneCanvas::OpenWindowSurface()
     // blit that follows the paint shows it.
     if (!m_bPainting)
         update();
-    return m_host.OpenWindowSurface();
+    return WithWindowClip(m_host.OpenWindowSurface());
 }
 
 void PaneCanvas::InvalidateRect(const Rect& rect, bool bErase)

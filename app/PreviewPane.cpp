@@ -23,7 +23,7 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
 
 CPreviewPane::~CPreviewPane() { m_pView->OnDestroy(); }
 
-std::unique_ptr<Surface> CPreviewPane::OpenWindowSurface() { return m_pCanvas->OpenWindowSurface(); }
+std::unique_ptr<Surface> CPreviewPane::OpenWindowSurface() { return WithWindowClip(m_pCanvas->OpenWindowSurface()); }
 
 void CPreviewPane::InvalidateRect(const Rect& rect, bool bErase) { m_pCanvas->InvalidateRect(rect, bErase); }
 
@@ -33,10 +33,21 @@ void CPreviewPane::SetStatusText(const std::string& text) { m_pCanvas->SetStatus
 
 bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCanvas->Pixels()); }
 
-// The view's input handlers are not written yet: each kind of input will call
-// its handler here (OnMouseMove, OnLButtonDown, OnLButtonUp, OnLButtonDblClk,
-// OnKeyDown, OnKeyUp, OnMouseWheel). Until then nothing reaches the view.
-void CPreviewPane::ForwardToView([[maybe_unused]] const PaneInput& input) {}
+// Pane coordinates, as the canvas reports them.
+void CPreviewPane::ForwardToView(const PaneInput& input)
+{
+    using Kind = PaneInput::Kind;
+    CLumvexView& view = *m_pView;
+    switch (input.kind) {
+    case Kind::MouseMove: view.OnMouseMove(input.x, input.y); break;
+    case Kind::LButtonDown: view.OnLButtonDown(input.x, input.y); break;
+    case Kind::LButtonUp: view.OnLButtonUp(input.x, input.y); break;
+    case Kind::LButtonDblClk: view.OnLButtonDblClk(input.x, input.y); break;
+    case Kind::KeyDown: view.OnKeyDown(input.nFlags); break;
+    case Kind::KeyUp: view.OnKeyUp(input.nFlags); break;
+    case Kind::MouseWheel: view.OnMouseWheel(input.zDelta); break;
+    }
+}
 
 void CPreviewPane::FitToPhone()
 {

@@ -22,3 +22,22 @@ static void BM_PaintIdleScreen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintIdleScreen)->Arg(0)->Arg(1);
+
+// A whole paint of each screen with its own renderer, option menu closed (0) or open (1), in the
+// same theme without pictures.
+static void BM_PaintScreen(benchmark::State& state)
+{
+    BenchFolder folder(10, 10);
+    CLumvexDoc doc;
+    OffscreenHost host(640, 820);
+    CLumvexView view(host);
+    view.m_nScreen = int(state.range(0));
+    host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
+    for (auto _ : state) {
+        view.m_bOptionMenu = state.range(1) != 0;
+        host.Invalidate(false);
+        host.PaintPending();
+    }
+}
+BENCHMARK(BM_PaintScreen)
+    ->ArgsProduct({{SCREEN_FMRADIO, SCREEN_MUSICPLAYER, SCREEN_POPUP, SCREEN_CALCULATOR, SCREEN_TABS}, {0, 1}});

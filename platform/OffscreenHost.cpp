@@ -4,7 +4,7 @@
 
 OffscreenHost::OffscreenHost(int width, int height) : m_buffer(width, height) {}
 
-std::unique_ptr<Surface> OffscreenHost::OpenWindowSurface() { return m_buffer.OpenSurface(); }
+std::unique_ptr<Surface> OffscreenHost::OpenWindowSurface() { return WithWindowClip(m_buffer.OpenSurface()); }
 
 void OffscreenHost::InvalidateRect(const Rect& rect, bool bErase)
 {

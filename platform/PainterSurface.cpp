@@ -69,7 +69,7 @@ public:
             return;
         QPainter painter(&m_target);
         Prepare(painter);
-        painter.setClipRect(ToQRect(box), m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setClipRect(ToQRect(box), m_clip || m_limit ? Qt::IntersectClip : Qt::ReplaceClip);
         const QFontMetrics metrics(m_font, &m_target);
         std::int64_t y = box.top;
         for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
@@ -117,6 +117,13 @@ public:
         painter.drawRect(outline.left(), outline.top(), outline.width() - 1, outline.height() - 1);
     }
 
+    void ClipTo(const std::optional<Rect>& clip) override
+    {
+        m_limit.reset();
+        if (clip)
+            m_limit = ToQRect(*clip);
+    }
+
     void DrawPicture(const Image& image, const Rect& target) override
     {
         const QImage* pixels = image.Pixels();
@@ -150,6 +157,8 @@ private:
     {
         if (m_clip)
             painter.setClipRect(*m_clip);
+        if (m_limit)
+            painter.setClipRect(*m_limit, m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
         painter.setFont(m_font);
         painter.setPen(m_textColour);
     }
@@ -166,7 +175,8 @@ private:
     }
 
     QImage& m_target;
-    std::optional<QRect> m_clip;
+    std::optional<QRect> m_clip;   // the region the surface was opened on
+    std::optional<QRect> m_limit;  // set with ClipTo
     QFont m_font;
     QColor m_textColour = Qt::black;
     QColor m_background = Qt::white;

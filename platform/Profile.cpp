@@ -14,9 +14,12 @@ constexpr qint64 kMaxIniBytes = 16 * 1024 * 1024;
 
 QString NativeName(const std::string& path) { return QString::fromStdString(ResolvePath(path)); }
 
+std::uint64_t g_nProfileReads = 0;
+
 // Every profile read comes through here.
 IniText ReadProfile(const std::string& path)
 {
+    ++g_nProfileReads;
     QFile file(NativeName(path));
     if (QFileInfo(file).isFile() && file.size() <= kMaxIniBytes && file.open(QIODevice::ReadOnly))
         return IniText(file.readAll().toStdString());
@@ -24,6 +27,8 @@ IniText ReadProfile(const std::string& path)
 }
 
 } // namespace
+
+std::uint64_t ProfileReadCount() { return g_nProfileReads; }
 
 int GetPrivateProfileIntA(const std::string& section, const std::string& key, int nDefault, const std::string& path)
 {

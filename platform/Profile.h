@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,3 +29,6 @@ struct ProfileEntry {
 // Sets every entry, in order, in one atomic rewrite: whenever the program is
 // stopped, the file is either the old or the new whole file, never a mix.
 bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, const std::string& path);
+
+// How many reads (integer or string) have been made so far; the benchmarks report it per paint.
+std::uint64_t ProfileReadCount();

@@ -16,6 +16,9 @@ std::string Describe(const DrawOp& op)
         out << " \"" << op.text << "\" format " << op.format << " font " << op.font.height << "/" << op.font.weight
             << (op.fontSelected ? "" : " (default)") << " colour 0x" << std::hex << op.colour << std::dec
             << (op.transparent ? " transparent" : " opaque");
+    if (op.clip)
+        out << " clip [" << op.clip->left << ", " << op.clip->top << ", " << op.clip->right << ", " << op.clip->bottom
+            << "]";
     return out.str();
 }
 
@@ -38,6 +41,7 @@ DrawOp RecordingSurface::Op(DrawOp::Kind kind) const
     op.fontSelected = m_bFontSelected;
     op.colour = m_textColour;
     op.transparent = m_bTransparent;
+    op.clip = m_clip;
     return op;
 }
 
@@ -91,7 +95,7 @@ void RecordingSurface::DrawPicture(const Image& image, const Rect& target)
 
 std::unique_ptr<Surface> RecordingHost::OpenWindowSurface()
 {
-    return std::make_unique<RecordingSurface>(log, m_nextSurface++);
+    return WithWindowClip(std::make_unique<RecordingSurface>(log, m_nextSurface++));
 }
 
 std::unique_ptr<Surface> RecordingHost::OpenPaintSurface()

@@ -5,6 +5,7 @@
 #include "Surface.h"
 #include "ViewHost.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct DrawOp {
     bool fontSelected = false;
     Colour colour = 0;         // text colour, or the fill colour
     bool transparent = false;
+    std::optional<Rect> clip;  // the limit set with ClipTo, if any
 };
 
 std::string Describe(const DrawOp& op);
@@ -45,6 +47,8 @@ public:
     void FillSolidRect(const Rect& rect, Colour colour) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void DrawPicture(const Image& image, const Rect& target) override;
+    // Recorded with each later operation, not applied.
+    void ClipTo(const std::optional<Rect>& clip) override { m_clip = clip; }
 
 private:
     DrawOp Op(DrawOp::Kind kind) const;
@@ -55,6 +59,7 @@ private:
     bool m_bFontSelected = false;
     Colour m_textColour = 0;
     bool m_bTransparent = false;
+    std::optional<Rect> m_clip;
 };
 
 // A host whose surfaces record into one log.

@@ -3,6 +3,7 @@
 #include "Font.h"
 #include "Rect.h"
 
+#include <optional>
 #include <string>
 
 class Image;
@@ -26,4 +27,7 @@ public:
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     // Called by Image::Draw with a non-empty picture and a resolved target.
     virtual void DrawPicture(const Image& image, const Rect& target) = 0;
+    // Limits later operations to `clip` on top of the surface's own region;
+    // nullopt lifts that limit again.
+    virtual void ClipTo(const std::optional<Rect>& clip) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // What the preview view asks of the window it lives in.
@@ -19,6 +20,22 @@ public:
     virtual void Invalidate(bool bErase) = 0;
     // The message pane of the main window's status bar.
     virtual void SetStatusText(const std::string& text) = 0;
+
+    // While set, every window surface opened is limited to this rectangle.
+    void SetWindowClip(const std::optional<Rect>& clip) { m_windowClip = clip; }
+    const std::optional<Rect>& WindowClip() const { return m_windowClip; }
+
+protected:
+    // What each host's OpenWindowSurface hands out.
+    std::unique_ptr<Surface> WithWindowClip(std::unique_ptr<Surface> surface) const
+    {
+        if (m_windowClip)
+            surface->ClipTo(m_windowClip);
+        return surface;
+    }
+
+private:
+    std::optional<Rect> m_windowClip;
 };
 
 // The draw hook a host calls with the paint surface.

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+struct BodyKey;
+
 inline constexpr int kDisplayWidth = 240;
 inline constexpr int kDisplayHeight = 320;
 
@@ -56,8 +58,53 @@ public:
     // The entry under the pointer, above the phone body picture.
     void DrawOptionHighlight();
 
+    // Theme frames of nine (or eight) pieces around a rectangle.
+    // The focused main-menu cell; its edges are as long as the theme's icon cell size.
+    void DrawImageContainerFrame(Rect rect);
+    // A list row's frame: style 0 the _h pieces, any other the _hs pieces.
+    void DrawSettingFrame(Rect rect, int nFrameStyle);
+    // A thumbnail cell with caption, backdrop and picture; style 1 the _h frame,
+    // 2 the _hs frame, any other no frame.
+    void DrawGridItemCell(Rect rect, std::string strImage, std::string strText, int nFrameStyle);
+
+    // One main-menu entry: the picture stretched over the cell, the caption under it.
+    void DrawMenuItem(Rect rect, std::string strImage, std::string strLabel);
+
     // The home screen: wallpaper and overlay, status bar, indicators, soft keys, option menu.
     void DrawIdleScreen(Surface& paintSurface);
+    // The main menu and the list screens on their common frame; any other value
+    // draws the frame alone.
+    void DrawGenericScreen(int nScreen);
+    // Fills the leading rows with the current screen's captions and icons and draws them.
+    void DrawListRows(KeyZone (&rows)[7], int nCount);
+    // The focused row drawn again over the list, framed and in the selected font.
+    void DrawFocusedListRow(KeyZone row, int nFrameStyle);
+    // The file manager's cells instead of its rows, laid out into m_aListRows.
+    void DrawThumbnailGrid();
+    // The FM radio player: header "收音机", picture area, controller band, five-way key, "FM 94.6".
+    void DrawFmRadioScreen();
+    // The music player with its fixed sample track "童话.mp3" and a meter fixed in the pane.
+    void DrawMusicPlayerScreen();
+    // The calculator's pictures only; pressed keys are drawn by the input handlers.
+    void DrawCalculatorScreen();
+    // The details screen with its four tabs; it closes the option menu whenever it is drawn.
+    void DrawTabsScreen();
+    // The tools popup "工具" over the bare frame and cfg\x.png, with its five rows.
+    void DrawPopupScreen();
+
+    // Input, in pane pixels. Presses draw their pressed looks straight on the
+    // window; the looks stay until the next requested repaint.
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown(int x, int y);
+    void OnLButtonUp(int x, int y);
+    // The second press of a double-click, instead of OnLButtonDown.
+    void OnLButtonDblClk(int x, int y);
+    // nFlags: the keystroke flags word (scan code, 0x0100 extended, 0x4000 repeat, 0x8000 release).
+    void OnKeyDown(unsigned nFlags);
+    void OnKeyUp(unsigned nFlags);
+    void OnMouseWheel(int zDelta);
+    // Strict on all four sides: a point on the border is outside.
+    bool HitTest(int x, int y, const Rect& rect) const;
 
     // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;
@@ -91,6 +138,21 @@ public:
     int m_nLeftSoftKeyHeight = 0;
 
 private:
+    Rect DisplayRect() const;
+    void TrackOptionEntries(int x, int y);
+    void TrackMenuItems(int x, int y);
+    void TrackListRows(int x, int y);
+    void DrawPressedLeftSoftKey();
+    void DrawPressedRightSoftKey();
+    void DrawPressedScreenItem(int x, int y);
+    void DrawPressedBodyKey(const BodyKey& key);
+    void DrawPressedCalcKey(int x, int y);
+    void SelectByRelease(int x, int y);
+    // A row's icon and caption, with the radio mark `strMark` in front when given.
+    void DrawListRowContent(Surface& surface, const KeyZone& row, const char* strMark);
+    // The message editor's box of input keys.
+    void DrawMessageInputBox(Surface& surface);
+
     void LayOutCalculatorKeys(Image& scratch);
     void LayOutMainMenu(Image& scratch, int nCellSize);
 

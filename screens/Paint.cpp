@@ -23,22 +23,25 @@ struct ScreenEntry {
     ScreenRenderer draw;  // nullptr: the screen's renderer is not part of the program yet
 };
 
+// The main menu and the list screens share one renderer, told which screen it draws.
+void DrawGeneric(CLumvexView& view, Surface&) { view.DrawGenericScreen(view.m_nScreen); }
+
 constexpr ScreenEntry kScreens[kScreenCount] = {
     {SCREEN_IDLE, [](CLumvexView& view, Surface& paintSurface) { view.DrawIdleScreen(paintSurface); }},
-    {SCREEN_MAINMENU, nullptr},
-    {SCREEN_MULTIMEDIA, nullptr},
-    {SCREEN_FMRADIO, nullptr},
-    {SCREEN_MUSICPLAYER, nullptr},
-    {SCREEN_MYMEDIA, nullptr},
-    {SCREEN_MESSAGES, nullptr},
-    {SCREEN_POPUP, nullptr},
-    {SCREEN_FILEMANAGER, nullptr},
-    {SCREEN_MEMORYCARD, nullptr},
-    {SCREEN_PROFILES, nullptr},
-    {SCREEN_CALCULATOR, nullptr},
-    {SCREEN_TABS, nullptr},
-    {SCREEN_CONTACTS, nullptr},
-    {SCREEN_CREATEMESSAGE, nullptr},
+    {SCREEN_MAINMENU, DrawGeneric},
+    {SCREEN_MULTIMEDIA, DrawGeneric},
+    {SCREEN_FMRADIO, [](CLumvexView& view, Surface&) { view.DrawFmRadioScreen(); }},
+    {SCREEN_MUSICPLAYER, [](CLumvexView& view, Surface&) { view.DrawMusicPlayerScreen(); }},
+    {SCREEN_MYMEDIA, DrawGeneric},
+    {SCREEN_MESSAGES, DrawGeneric},
+    {SCREEN_POPUP, [](CLumvexView& view, Surface&) { view.DrawPopupScreen(); }},
+    {SCREEN_FILEMANAGER, DrawGeneric},
+    {SCREEN_MEMORYCARD, DrawGeneric},
+    {SCREEN_PROFILES, DrawGeneric},
+    {SCREEN_CALCULATOR, [](CLumvexView& view, Surface&) { view.DrawCalculatorScreen(); }},
+    {SCREEN_TABS, [](CLumvexView& view, Surface&) { view.DrawTabsScreen(); }},
+    {SCREEN_CONTACTS, DrawGeneric},
+    {SCREEN_CREATEMESSAGE, DrawGeneric},
 };
 
 constexpr bool IndexedByScreen()
@@ -50,6 +53,28 @@ constexpr bool IndexedByScreen()
     return true;
 }
 static_assert(IndexedByScreen(), "kScreens is looked up by screen value");
+
+// While it lives, the renderer's window surfaces and the paint surface are limited to the
+// display: no screen content shows beside the phone, wherever a theme's layout pushes it.
+class DisplayClip {
+public:
+    DisplayClip(ViewHost& host, Surface& paintSurface, const Rect& display) : m_host(host), m_paintSurface(paintSurface)
+    {
+        m_host.SetWindowClip(display);
+        m_paintSurface.ClipTo(display);
+    }
+    ~DisplayClip()
+    {
+        m_paintSurface.ClipTo(std::nullopt);
+        m_host.SetWindowClip(std::nullopt);
+    }
+    DisplayClip(const DisplayClip&) = delete;
+    DisplayClip& operator=(const DisplayClip&) = delete;
+
+private:
+    ViewHost& m_host;
+    Surface& m_paintSurface;
+};
 
 ScreenRenderer RendererFor(int nScreen)
 {
@@ -86,8 +111,12 @@ void CLumvexView::OnDraw(Surface& paintSurface)
     m_strIniPath = g_strIniPath;
     m_strWallpaper = g_strWallpaper;
 
-    if (ScreenRenderer draw = RendererFor(m_nScreen))
+    if (ScreenRenderer draw = RendererFor(m_nScreen)) {
+        const DisplayClip clip(m_host, paintSurface,
+                               Rect{m_nScreenLeft, m_nScreenTop, m_nScreenLeft + kDisplayWidth,
+                                    m_nScreenTop + kDisplayHeight});
         draw(*this, paintSurface);
+    }
 
     Image body;
     body.Load(kPhoneBodyPicture);

@@ -57,6 +57,19 @@ private slots:
 
     void cleanup() { delete m_pCanvas; }
 
+    // The view limits a renderer's window surfaces this way while it draws a screen.
+    void windowSurfacesTakeTheWindowClipWhileItIsSet()
+    {
+        m_pCanvas->SetWindowClip(Rect{0, 0, 100, 300});
+        m_pCanvas->OpenWindowSurface()->FillSolidRect(Rect{0, 0, 400, 150}, kRed);
+        m_pCanvas->SetWindowClip(std::nullopt);
+        m_pCanvas->OpenWindowSurface()->FillSolidRect(Rect{0, 150, 400, 300}, kRed);
+        Settle();
+        QCOMPARE(Shown(*m_pCanvas, 50, 50), kRed);
+        QCOMPARE(Shown(*m_pCanvas, 200, 50), kWhite);
+        QCOMPARE(Shown(*m_pCanvas, 200, 200), kRed);
+    }
+
     void requestsBeforeAPaintAreCoalesced()
     {
         m_pCanvas->InvalidateRect(Rect{10, 10, 20, 20}, false);

@@ -29,6 +29,18 @@ TEST(ProfileRead, NamesMatchRegardlessOfCaseAndSpacing)
     EXPECT_EQ(GetPrivateProfileIntA("Last", "k", 4, "missing.ini"), 4);
 }
 
+TEST(ProfileRead, EveryReadIsCountedWritesAreNot)
+{
+    ScopedWorkDir dir;
+    WriteFile("a.ini", "[S]\nK=1\n");
+    const std::uint64_t before = ProfileReadCount();
+    GetPrivateProfileIntA("S", "K", 0, "a.ini");
+    GetPrivateProfileStringA("S", "K", "", "a.ini");
+    GetPrivateProfileIntA("S", "K", 0, "missing.ini");
+    WritePrivateProfileStringA("S", "K", "2", "a.ini");
+    EXPECT_EQ(ProfileReadCount() - before, 3u);
+}
+
 TEST(ProfileRead, DuplicateSectionsAndKeysTheFirstWins)
 {
     ScopedWorkDir dir;

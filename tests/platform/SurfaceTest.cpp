@@ -49,6 +49,47 @@ TEST(Surface, OutlinedRectangleIsWhiteWithABlackBorder)
     EXPECT_EQ(buffer.PixelAt(1, 1), MakeColour(0, 0, 255));
 }
 
+TEST(Surface, ALimitNarrowsTheSurfacesOwnRegionUntilLifted)
+{
+    const Colour kRed = MakeColour(255, 0, 0);
+    struct Case {
+        const char* name;
+        bool region;  // opened on the region (0, 0, 30, 30)
+    };
+    for (const Case c : {Case{"window surface", false}, Case{"paint surface", true}}) {
+        SCOPED_TRACE(c.name);
+        BackBuffer buffer(40, 40);
+        const Rect region{0, 0, 30, 30};
+        auto surface = buffer.OpenSurface(c.region ? &region : nullptr);
+        surface->ClipTo(Rect{10, 10, 40, 40});
+        surface->FillSolidRect(Rect{0, 0, 40, 40}, kRed);
+        EXPECT_EQ(buffer.PixelAt(5, 5), kWhite);
+        EXPECT_EQ(buffer.PixelAt(15, 15), kRed);
+        EXPECT_EQ(buffer.PixelAt(35, 35), c.region ? kWhite : kRed);
+        surface->DrawText("MMMM", Rect{0, 0, 9, 9}, TextFormatLeft);
+        EXPECT_EQ(InkIn(buffer, Rect{0, 0, 10, 10}), 0);
+
+        surface->ClipTo(std::nullopt);
+        surface->FillSolidRect(Rect{0, 0, 40, 40}, kRed);
+        EXPECT_EQ(buffer.PixelAt(5, 5), kRed);
+        EXPECT_EQ(buffer.PixelAt(35, 35), c.region ? kWhite : kRed);
+    }
+}
+
+TEST(OffscreenHost, WindowSurfacesTakeTheWindowClipWhileItIsSet)
+{
+    OffscreenHost host(20, 20);
+    host.SetWindowClip(Rect{0, 0, 10, 20});
+    auto clipped = host.OpenWindowSurface();
+    host.SetWindowClip(std::nullopt);
+    auto free = host.OpenWindowSurface();
+    clipped->FillSolidRect(Rect{0, 0, 20, 10}, MakeColour(0, 0, 255));
+    free->FillSolidRect(Rect{0, 10, 20, 20}, MakeColour(0, 255, 0));
+    EXPECT_EQ(host.Buffer().PixelAt(5, 5), MakeColour(0, 0, 255));
+    EXPECT_EQ(host.Buffer().PixelAt(15, 5), kWhite);
+    EXPECT_EQ(host.Buffer().PixelAt(15, 15), MakeColour(0, 255, 0));
+}
+
 TEST(Surface, TextInARectangleIsClippedToIt)
 {
     BackBuffer buffer(200, 60);

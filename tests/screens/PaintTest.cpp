@@ -215,8 +215,8 @@ TEST_F(Paint, ScreensWithoutContentStillGetBodyHighlightAndPaths)
     WritePicture("icons/optmenu_item_bg_h.png", 10, 10, Qt::blue);
     WritePhoneBody(true);
     Start();
-    // Values outside the table, and screens whose renderers are not part of the program yet.
-    for (const int screen : {-1, kScreenCount, 1000, int(SCREEN_MAINMENU), int(SCREEN_TABS)}) {
+    // Values outside the table draw no screen content.
+    for (const int screen : {-1, kScreenCount, 1000}) {
         SCOPED_TRACE(screen);
         view->m_nScreen = screen;
         view->m_bOptionMenu = true;

@@ -2,10 +2,18 @@
 
 #include "LumvexView.h"
 
-void DeliverEvent([[maybe_unused]] CLumvexView& view, [[maybe_unused]] const InputEvent& event)
+void DeliverEvent(CLumvexView& view, const InputEvent& event)
 {
-    // The view has no input handlers yet, so for now no event changes anything.
-    // Each kind goes to its handler here as it lands: Move -> OnMouseMove(x, y),
-    // Down -> OnLButtonDown, Up -> OnLButtonUp, DoubleClick -> OnLButtonDblClk,
-    // KeyDown -> OnKeyDown(flags), KeyUp -> OnKeyUp(flags), Wheel -> OnMouseWheel(delta).
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+    case Kind::Move: view.OnMouseMove(event.x, event.y); break;
+    case Kind::Down: view.OnLButtonDown(event.x, event.y); break;
+    case Kind::Up: view.OnLButtonUp(event.x, event.y); break;
+    case Kind::DoubleClick: view.OnLButtonDblClk(event.x, event.y); break;
+    case Kind::KeyDown: view.OnKeyDown(event.flags); break;
+    case Kind::KeyUp: view.OnKeyUp(event.flags); break;
+    case Kind::Wheel: view.OnMouseWheel(event.delta); break;
+    // Written by the replay itself; the view never sees it.
+    case Kind::Shot: break;
+    }
 }

@@ -1,3 +1,4 @@
+#include "ScreenId.h"
 #include "TestSupport.h"
 
 #include <QFileInfo>
@@ -58,8 +59,8 @@ struct RenderTool : ::testing::Test {
         WritePicture("work/icons/softkey_lft_bg_std.png", 120, 36, QColor(200, 0, 0));
         WritePicture("work/icons/softkey_rgt_bg_std.png", 120, 36, QColor(200, 0, 0));
         WritePicture("work/icons/optmenu_bg_std.png", 10, 10, QColor(255, 255, 0));
-        WriteFile("events.txt", "# nothing happens yet\nmove 100 200\nclick 250 420\nkey up\nkeyup up\n"
-                                "wheel 120\nshot shot.png\n");
+        WriteFile("events.txt", "# the right soft key goes back, the wheel steps the signal\n"
+                                "move 100 200\nclick 250 420\nkey up\nkeyup up\nwheel 120\nshot shot.png\n");
     }
 
     QString At(const char* name) const { return folder + "/" + name; }
@@ -145,7 +146,9 @@ TEST_F(RenderTool, EventsAreReplayedFromAFileOrStandardInput)
     const RunResult fromFile = Render({"-C", At("work"), "--events", At("events.txt"), "--screen", "screen_calculator",
                                  "--state", "--out", At("last.png")});
     ASSERT_EQ(fromFile.status, 0) << fromFile.err;
-    EXPECT_NE(fromFile.out.find("\"m_nScreen\": 11"), std::string::npos);
+    EXPECT_NE(fromFile.out.find("\"m_nScreen\": 1,"), std::string::npos) << fromFile.out;
+    EXPECT_NE(fromFile.out.find("\"m_nSignalLevel\": 4,"), std::string::npos);
+    EXPECT_NE(fromFile.out.find("\"status\": \"X = 100 Y = 200\""), std::string::npos);
     EXPECT_TRUE(QFileInfo::exists(At("shot.png")));
     EXPECT_TRUE(QFileInfo::exists(At("last.png")));
 
@@ -154,6 +157,40 @@ TEST_F(RenderTool, EventsAreReplayedFromAFileOrStandardInput)
     ASSERT_EQ(fromInput.status, 0) << fromInput.err;
     EXPECT_TRUE(QFileInfo::exists(At("piped.png")));
     EXPECT_NE(fromInput.out.find("\"m_bThumbnailView\": true"), std::string::npos);
+}
+
+TEST_F(RenderTool, EventLinesDriveThePhoneAsTheDesktopDoes)
+{
+    struct Case {
+        QStringList start;
+        const char* events;
+        int screen;
+        bool bOptionMenu;
+        bool bThumbnails;
+        int signal;
+        int battery;
+        const char* status;
+    };
+    const Case cases[] = {
+        {{}, "click 250 420\nmove 190 260\nclick 190 260\n", SCREEN_CONTACTS, false, false, 3, 3, "X = 190 Y = 260"},
+        {{"--option-menu"}, "move 100 346\nclick 100 346\n", SCREEN_CREATEMESSAGE, false, false, 3, 3,
+         "X = 100 Y = 346"},
+        {{"--screen", "FILEMANAGER"}, "click 278 730\nclick 100 420\n", SCREEN_FILEMANAGER, true, true, 3, 3, ""},
+        {{"--screen", "5"}, "dblclick 110 570\nup 110 570\nwheel 120\nwheel -1\nkey up\nkeyup up\n",
+         SCREEN_MUSICPLAYER, false, false, 4, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.events);
+        const RunResult run = Render(QStringList{"-C", At("work"), "--events", "-", "--state"} + c.start, c.events);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QJsonObject state = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+        EXPECT_EQ(state["m_nScreen"].toInt(), c.screen);
+        EXPECT_EQ(state["m_bOptionMenu"].toBool(), c.bOptionMenu);
+        EXPECT_EQ(state["m_bThumbnailView"].toBool(), c.bThumbnails);
+        EXPECT_EQ(state["m_nSignalLevel"].toInt(), c.signal);
+        EXPECT_EQ(state["m_nBatteryLevel"].toInt(), c.battery);
+        EXPECT_EQ(state["status"].toString(), QString::fromUtf8(c.status));
+    }
 }
 
 TEST_F(RenderTool, RunsHeadlessWithoutAPlatformGiven)

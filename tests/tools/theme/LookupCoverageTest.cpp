@@ -15,8 +15,8 @@
 #include <string>
 
 // The paints of the program against the table: whatever a paint looks up must be in the table,
-// found in the sample, and marked as seen on that screen. These checks grow with the renderers:
-// a screen whose renderer is not part of the program yet looks nothing up.
+// found in the sample, and marked as seen on that screen; and every screen must look up every id
+// the table shows on it.
 
 namespace {
 
@@ -37,8 +37,10 @@ struct LookupCoverage : ::testing::Test {
     // or list, and every signal and battery level.
     void PaintEverything(CLumvexView& view)
     {
+        // The focus copies are empty until the pointer enters an entry; their empty id names no picture.
         view.SetLookupObserver([&](const std::string& id, const std::string& file) {
-            lookups.push_back({view.m_nScreen, id, file});
+            if (!id.empty())
+                lookups.push_back({view.m_nScreen, id, file});
         });
         const MenuItem focus = view.m_curMenuItem;
         const Rect rcFocus = view.m_rcFocus;
@@ -91,9 +93,6 @@ TEST_F(LookupCoverage, EveryScreenLooksUpEveryIdTheTableShowsOnIt)
     for (const Lookup& lookup : lookups)
         seen[lookup.nScreen].insert(lookup.id);
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
-        // Without its renderer a screen draws at most the option highlight.
-        if (seen[nScreen].size() <= 1)
-            continue;
         for (const PictureId& entry : ExpandedThemePictures()) {
             const Usage usage = entry.picture->usage;
             if ((usage & On(nScreen)) && !(usage & kPressed)) {
@@ -139,8 +138,7 @@ TEST_F(LookupCoverage, TheCalculatorKeysSitOnTheKeypadPicture)
         if (op.kind == DrawOp::Kind::Picture && op.picture == "icons\\calculator_keypad_unp.png")
             keypad = &op;
     }
-    if (!keypad)
-        GTEST_SKIP() << "the calculator screen is not drawn yet";
+    ASSERT_NE(keypad, nullptr) << "the calculator screen draws no keypad picture";
     for (const KeyZone& zone : view.m_aCalcKeys) {
         EXPECT_GE(zone.rect.left, keypad->rect.left) << zone.strImage;
         EXPECT_GE(zone.rect.top, keypad->rect.top) << zone.strImage;

@@ -42,9 +42,9 @@ constexpr ThemePicture RowIcon(const char* id, Glyph glyph, Usage usage)
     return {id, kListIcon, kListIcon, 0, usage, "list row icon", ListIcon, glyph, 0};
 }
 
-constexpr ThemePicture Thumb(const char* id, Glyph glyph)
+constexpr ThemePicture Thumb(const char* id, Glyph glyph, int screen)
 {
-    return {id, kThumb, kThumb, 0, kFileManagers, "thumbnail-view picture", Thumbnail, glyph, 0};
+    return {id, kThumb, kThumb, 0, On(screen), "thumbnail-view picture", Thumbnail, glyph, 0};
 }
 
 constexpr ThemePicture MenuPicture(const char* id, Glyph glyph, int look, Usage also = 0)
@@ -222,19 +222,19 @@ constexpr auto kThemePictures = std::to_array<ThemePicture>({
     Frame("griditem_bottomright_hs", 8, 8, kFileManagers | kPressed, kPressedCell, GridPiece, Piece::BottomRight,
           1),
     Frame("griditem_topright_hs", 8, 8, kFileManagers | kPressed, kPressedCell, GridPiece, Piece::TopRight, 1),
-    Thumb("fm_memory_card_thb", MemoryCard),
-    Thumb("fm_dwnld_folder_thb", DownloadFolder),
-    Thumb("fm_my_doc_folder_thb", DocFolder),
-    Thumb("CMCC_MMS_Cards_B", GreetingCard),
-    Thumb("CMCC_Others_B", Others),
-    Thumb("fm_border_folder_thb", BorderFolder),
-    Thumb("gen_back_to_arrw_thb", Back),
-    Thumb("fm_pic_thb", Picture),
-    Thumb("fm_audio_thb", Audio),
-    Thumb("fm_voice_record_thb", VoiceRecord),
-    Thumb("fm_vid_thb", Video),
-    Thumb("msg_receipt_request_thb", TextFile),
-    Thumb("msg_unsupport_type_thb", UnknownFile),
+    Thumb("fm_memory_card_thb", MemoryCard, SCREEN_FILEMANAGER),
+    Thumb("fm_dwnld_folder_thb", DownloadFolder, SCREEN_FILEMANAGER),
+    Thumb("fm_my_doc_folder_thb", DocFolder, SCREEN_FILEMANAGER),
+    Thumb("CMCC_MMS_Cards_B", GreetingCard, SCREEN_FILEMANAGER),
+    Thumb("CMCC_Others_B", Others, SCREEN_FILEMANAGER),
+    Thumb("fm_border_folder_thb", BorderFolder, SCREEN_FILEMANAGER),
+    Thumb("gen_back_to_arrw_thb", Back, SCREEN_MEMORYCARD),
+    Thumb("fm_pic_thb", Picture, SCREEN_MEMORYCARD),
+    Thumb("fm_audio_thb", Audio, SCREEN_MEMORYCARD),
+    Thumb("fm_voice_record_thb", VoiceRecord, SCREEN_MEMORYCARD),
+    Thumb("fm_vid_thb", Video, SCREEN_MEMORYCARD),
+    Thumb("msg_receipt_request_thb", TextFile, SCREEN_MEMORYCARD),
+    Thumb("msg_unsupport_type_thb", UnknownFile, SCREEN_MEMORYCARD),
 
     // Message editor.
     {"input_pinyin_small", 22, 24, 0, kCreateMessage, "input-mode indicator", InputIcon, Pinyin, 0},
