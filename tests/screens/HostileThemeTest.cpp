@@ -1,3 +1,4 @@
+#include "HostileTheme.h"
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 namespace {
 
@@ -26,29 +26,6 @@ constexpr HostileValue kHostileValues[] = {
     {-1073741825, -2147483623, 12},
 };
 
-constexpr const char* kFontSections[] = {
-    "Font_SoftkeyStd", "Font_SoftkeySel",     "Font_HeaderAStd",   "Font_AiaStd",    "Font_ListitemAStd",
-    "Font_ListitemASel", "Font_OptmenuItemStd", "Font_OptmenuItemH", "Font_GriditemStd", "Font_GriditemH",
-};
-
-std::string CommonIni(std::int32_t value, std::int32_t fontSize)
-{
-    const std::string v = std::to_string(value);
-    std::string ini = "[ZHeader_1]\nPadding_Top=" + v + "\nPadding_Bottom=" + v + "\n";
-    for (const char* section : {"ZSoftKey_Left", "ZSoftKey_Right"})
-        ini += std::string("[") + section + "]\nPadding_Top=" + v + "\nPadding_Bottom=" + v + "\n";
-    for (const char* section : kFontSections)
-        ini += std::string("[") + section + "]\nStyle=1\nSize=" + std::to_string(fontSize) + "\nColor=" + v + "\n";
-    return ini;
-}
-
-std::string MainMenuIni(std::int32_t value)
-{
-    const std::string v = std::to_string(value);
-    return "[ZImageContainer_1]\nBg_Size_Std=" + v + "\n[ZIconView_1]\nPadding_Left=" + v + "\nPadding_Top=" + v
-           + "\n[ZIconViewItem_1]\nSpacing_V1=" + v + "\n";
-}
-
 struct HostileTheme : ::testing::Test {
     ScopedWorkDir dir;
 
@@ -60,8 +37,7 @@ TEST_F(HostileTheme, LayoutWrapsAndEveryScreenPaintsWithinThePane)
     for (const HostileValue& hostile : kHostileValues) {
         for (const std::int32_t fontSize : {std::int32_t(-2147483647 - 1), hostile.value}) {
             SCOPED_TRACE(::testing::Message() << "value " << hostile.value << ", font size " << fontSize);
-            WriteFile("ini/common.ini", CommonIni(hostile.value, fontSize));
-            WriteFile("ini/mainmenu.ini", MainMenuIni(hostile.value));
+            WriteHostileThemeIni(hostile.value, fontSize);
 
             CLumvexDoc doc;
             OffscreenHost host(1, 1);

@@ -1,13 +1,16 @@
 #include "EventDelivery.h"
 #include "EventScript.h"
+#include "HostileTheme.h"
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
 #include "TestSupport.h"
 #include "ThemeKit.h"
+#include "Wrap32.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <sstream>
 
@@ -15,6 +18,8 @@ namespace {
 
 // 10 000 events in all: this many from each screen's start.
 constexpr int kEventsPerScreen = 10000 / kScreenCount + 1;
+// And this many more under a hostile theme's values.
+constexpr int kHostileEventsPerScreen = 200;
 
 constexpr const char* kPointerVerbs[] = {"move", "down", "up", "dblclick", "click"};
 constexpr const char* kKeyNames[] = {"up", "down", "left", "right", "enter"};
@@ -105,13 +110,13 @@ void ExpectValidState(const CLumvexView& view, const Layout& layout)
 
     // Option entries are as the option menu lays them out: 24 pixels high, stacked
     // from the left soft key's top, at the display's left edge.
-    const int nMenuBottom = view.m_nScreenTop + kDisplayHeight - view.m_nLeftSoftKeyHeight;
+    const int nMenuBottom = WrapSub(view.m_nScreenTop + kDisplayHeight, view.m_nLeftSoftKeyHeight);
     for (int i = 0; i < 8; ++i) {
         const Rect& rect = view.m_aOptionItems[i].rect;
         if (rect == Rect{})
             continue;
         ASSERT_EQ(rect.left, view.m_nScreenLeft) << "option " << i;
-        ASSERT_EQ(rect.bottom, nMenuBottom - 24 * i) << "option " << i;
+        ASSERT_EQ(rect.bottom, WrapSub(nMenuBottom, 24 * i)) << "option " << i;
         ASSERT_EQ(rect.Height(), 24) << "option " << i;
         ASSERT_GT(rect.Width(), 0) << "option " << i;
     }
@@ -139,11 +144,9 @@ protected:
 ScopedWorkDir* EventStorm::s_dir = nullptr;
 
 // Every event kind of the script format from one screen, with the option menu
-// and the thumbnail view on and off at the start; the sample theme's pictures.
-TEST_P(EventStorm, StateStaysValidAfterEveryEvent)
+// and the thumbnail view on and off at the start.
+void RunStorm(int nStartScreen, int nEvents, std::mt19937& random)
 {
-    const int nStartScreen = GetParam();
-    std::mt19937 random(7919u * unsigned(nStartScreen + 1));
     for (const bool bOptionMenu : {false, true}) {
         for (const bool bThumbnails : {false, true}) {
             SCOPED_TRACE(::testing::Message() << kScreenNames[nStartScreen] << (bOptionMenu ? " option menu" : "")
@@ -164,20 +167,41 @@ TEST_P(EventStorm, StateStaysValidAfterEveryEvent)
 
             std::vector<InputEvent> events;
             std::string error;
-            const std::string script = RandomScript(random, kEventsPerScreen / 4 + 1, pane);
+            const std::string script = RandomScript(random, nEvents / 4 + 1, pane);
             ASSERT_TRUE(ParseEventScript(script, events, error)) << error;
             for (std::size_t i = 0; i < events.size(); ++i) {
                 DeliverEvent(view, events[i]);
                 host.PaintPending();
                 SCOPED_TRACE(::testing::Message() << "after event " << i);
                 ExpectValidState(view, layout);
-                if (HasFatalFailure())
+                if (::testing::Test::HasFatalFailure())
                     return;
             }
             EXPECT_EQ(host.Buffer().Width(), pane.Width());
             EXPECT_EQ(host.Buffer().Height(), pane.Height());
         }
     }
+}
+
+// The sample theme's pictures and ini files.
+TEST_P(EventStorm, StateStaysValidAfterEveryEvent)
+{
+    std::mt19937 random(7919u * unsigned(GetParam() + 1));
+    RunStorm(GetParam(), kEventsPerScreen, random);
+}
+
+// The sample theme's pictures under ini values a hostile theme may hold.
+TEST_P(EventStorm, StateStaysValidUnderHostileIniValues)
+{
+    const std::string common = ReadFile("ini/common.ini");
+    const std::string mainMenu = ReadFile("ini/mainmenu.ini");
+    constexpr std::int32_t kValues[] = {2147483647, -2147483647 - 1, -1073741825};
+    const std::int32_t value = kValues[GetParam() % 3];
+    WriteHostileThemeIni(value, value);
+    std::mt19937 random(104729u * unsigned(GetParam() + 1));
+    RunStorm(GetParam(), kHostileEventsPerScreen, random);
+    WriteFile("ini/common.ini", common);
+    WriteFile("ini/mainmenu.ini", mainMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, EventStorm, ::testing::Range(0, kScreenCount),
