@@ -96,11 +96,11 @@ TEST(PictureBounds, FilesAboveTheSizeLimitAreRefusedInEveryFormat)
     ScopedWorkDir dir;
     // Sixteen megabytes is the limit; what follows a picture's end still counts.
     const std::string padding(16 * 1024 * 1024, '\0');
-    for (const char* format : {"PNG", "BMP", "JPG", "GIF"}) {
+    // Qt writes no GIF; the limit is checked before the format is looked at.
+    for (const char* format : {"PNG", "BMP", "JPG"}) {
         SCOPED_TRACE(format);
         const std::string picture = EncodedPicture(4, 4, Qt::green, format);
-        if (picture.empty())
-            continue;  // no writer for this format; its reader is covered elsewhere
+        ASSERT_FALSE(picture.empty());
         WriteFile("small", picture);
         WriteFile("padded", picture + padding);
         Image image;
