@@ -141,8 +141,11 @@ void CLumvexApp::ConnectCommands()
         {ID_FILE_PRINT_SETUP, &CLumvexApp::OnFilePrintSetup},
         {ID_APP_ABOUT, &CLumvexApp::OnAppAbout},
     };
-    for (const auto& [nID, handler] : handlers)
-        m_pMainWnd->SetCommandHandler(nID, [this, handler] { (this->*handler)(); });
+    // Named copies: clang 14 cannot capture a structured binding.
+    for (const auto& command : handlers) {
+        const auto handler = command.second;
+        m_pMainWnd->SetCommandHandler(command.first, [this, handler] { (this->*handler)(); });
+    }
 }
 
 void CLumvexApp::OnFileNew()

@@ -1,5 +1,7 @@
 #include "FontRealisation.h"
 
+#include "Wrap32.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int kDefaultHeight = 16;
 constexpr int kProbePixels = 1000;
+// A theme may ask for any height; glyphs beyond this would only cost memory,
+// as no text of that size fits any pane.
+constexpr int kLargestPixels = 4096;
 
 QFont BaseFont(const FontSpec& attributes)
 {
@@ -48,12 +53,12 @@ QFont RealiseFont(const FontSpec& attributes)
 {
     QFont font = BaseFont(attributes);
     if (attributes.height < 0) {
-        // A negative height is the em size itself.
-        font.setPixelSize(std::max(1, -attributes.height));
+        // A negative height is the em size itself; the most negative one wraps to itself.
+        font.setPixelSize(std::clamp(WrapNeg(attributes.height), 1, kLargestPixels));
         return font;
     }
     const int cell = attributes.height == 0 ? kDefaultHeight : attributes.height;
-    font.setPixelSize(std::max(1, int(std::lround(cell / CellRatio(font)))));
+    font.setPixelSize(int(std::clamp(std::lround(cell / CellRatio(font)), 1L, long(kLargestPixels))));
     return font;
 }
 

@@ -48,6 +48,28 @@ std::string DefaultEol()
 #endif
 }
 
+// The line end a raw line finishes with: CR LF, LF, CR or none at the file's end.
+std::string LineEnd(const std::string& raw)
+{
+    if (raw.size() >= 2 && raw.compare(raw.size() - 2, 2, "\r\n") == 0)
+        return "\r\n";
+    if (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r'))
+        return std::string(1, raw.back());
+    return "";
+}
+
+// Where the line starting at `begin` ends, after its line end. CR, LF and CR LF
+// all end a line, as the Windows profile functions read them.
+std::size_t NextLineStart(const std::string& raw, std::size_t begin)
+{
+    const std::size_t end = raw.find_first_of("\r\n", begin);
+    if (end == std::string::npos)
+        return raw.size();
+    if (raw[end] == '\r' && end + 1 < raw.size() && raw[end + 1] == '\n')
+        return end + 2;
+    return end + 1;
+}
+
 std::string Join(const std::vector<std::string>& lines)
 {
     std::string joined;
@@ -96,17 +118,14 @@ int ParseProfileInt(const std::string& value)
 IniText::IniText(std::string raw)
 {
     m_bGbk = !IsValidUtf8(raw);
-    std::size_t crlf = raw.find("\r\n");
-    std::size_t lf = raw.find('\n');
-    if (lf == std::string::npos)
+    // A write keeps the file's own line end; a file of one line gets the platform's.
+    m_eol = LineEnd(raw.substr(0, NextLineStart(raw, 0)));
+    if (m_eol.empty())
         m_eol = DefaultEol();
-    else
-        m_eol = (crlf != std::string::npos && crlf + 1 == lf) ? "\r\n" : "\n";
 
     std::size_t begin = 0;
     while (begin < raw.size()) {
-        std::size_t end = raw.find('\n', begin);
-        end = (end == std::string::npos) ? raw.size() : end + 1;
+        const std::size_t end = NextLineStart(raw, begin);
         Line line;
         line.raw = raw.substr(begin, end - begin);
         std::string text = m_bGbk ? DecodeGbk(line.raw) : line.raw;
@@ -186,7 +205,7 @@ std::string IniText::WithValue(const std::string& section, const std::string& ke
     const std::string keyLine = Encode(key + "=" + value);
     auto terminate = [&](std::size_t index) {
         std::string& raw = out[index];
-        if (raw.empty() || raw.back() != '\n')
+        if (LineEnd(raw).empty())
             raw += m_eol;
     };
 
@@ -196,11 +215,7 @@ std::string IniText::WithValue(const std::string& section, const std::string& ke
         for (; i < m_lines.size() && m_lines[i].kind != Kind::Section; ++i) {
             const Line& line = m_lines[i];
             if (line.kind == Kind::Key && EqualsIgnoringCase(line.name, Trim(key))) {
-                const bool hadEol = !line.raw.empty() && line.raw.back() == '\n';
-                const std::string eol = line.raw.size() >= 2 && line.raw.compare(line.raw.size() - 2, 2, "\r\n") == 0
-                                            ? "\r\n"
-                                            : (hadEol ? "\n" : "");
-                out[i] = keyLine + eol;
+                out[i] = keyLine + LineEnd(line.raw);
                 return Join(out);
             }
             if (!line.blank)

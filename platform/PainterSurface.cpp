@@ -12,13 +12,37 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace {
 
 QColor ToQColor(Colour colour) { return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)); }
 
-QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+// Qt's rectangles hold int corners and its painter works in floating point, so
+// an absurd theme rectangle is cut to a range far beyond any pane before Qt
+// sees it: no pixel changes, nothing overflows, nothing is allocated for it.
+constexpr std::int64_t kReach = std::int64_t(1) << 24;
+
+std::int64_t Clamp(std::int64_t value) { return std::clamp(value, -kReach, kReach); }
+
+bool WithinReach(std::int64_t value) { return value >= -kReach && value <= kReach; }
+
+// Corners as they stand, without wrapping; empty when right <= left or bottom <= top.
+struct Extent {
+    std::int64_t left, top, right, bottom;
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+};
+
+Extent ExtentOf(const Rect& rect) { return Extent{rect.left, rect.top, rect.right, rect.bottom}; }
+
+QRect ToQRect(const Extent& extent)
+{
+    return QRect(QPoint(int(Clamp(extent.left)), int(Clamp(extent.top))),
+                 QPoint(int(Clamp(extent.right) - 1), int(Clamp(extent.bottom) - 1)));
+}
+
+QRect ToQRect(const Rect& rect) { return ToQRect(ExtentOf(rect)); }
 
 // Each operation paints with a painter of its own, so any number of surfaces
 // may be open on one picture at once.
@@ -40,19 +64,20 @@ public:
 
     void DrawText(const std::string& text, const Rect& rect, int format) override
     {
-        if (rect.Width() <= 0 || rect.Height() <= 0)
+        const Extent box = ExtentOf(rect);
+        if (box.IsEmpty())
             return;
         QPainter painter(&m_target);
         Prepare(painter);
-        painter.setClipRect(ToQRect(rect), m_clip || m_limit ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setClipRect(ToQRect(box), m_clip || m_limit ? Qt::IntersectClip : Qt::ReplaceClip);
         const QFontMetrics metrics(m_font, &m_target);
-        int y = rect.top;
+        std::int64_t y = box.top;
         for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
-            if (y >= rect.bottom)
+            if (y >= box.bottom)
                 break;
-            int x = rect.left;
+            std::int64_t x = box.left;
             if (format == TextFormatCentre)
-                x += (rect.Width() - metrics.horizontalAdvance(line)) / 2;
+                x += (box.right - box.left - metrics.horizontalAdvance(line)) / 2;
             WriteLine(painter, x, y, line);
             y += metrics.height();
         }
@@ -70,7 +95,7 @@ public:
 
     void FillSolidRect(const Rect& rect, Colour colour) override
     {
-        if (rect.Width() <= 0 || rect.Height() <= 0)
+        if (ExtentOf(rect).IsEmpty())
             return;
         QPainter painter(&m_target);
         Prepare(painter);
@@ -79,15 +104,17 @@ public:
 
     void Rectangle(int x1, int y1, int x2, int y2) override
     {
-        const Rect rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-        if (rect.Width() <= 0 || rect.Height() <= 0)
+        const Extent box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+        if (box.IsEmpty())
             return;
         QPainter painter(&m_target);
         Prepare(painter);
-        painter.fillRect(ToQRect(rect), Qt::white);
+        painter.fillRect(ToQRect(box), Qt::white);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+        // The outline of a box that reaches past the cut is not seen either.
+        const QRect outline = ToQRect(box);
+        painter.drawRect(outline.left(), outline.top(), outline.width() - 1, outline.height() - 1);
     }
 
     void ClipTo(const std::optional<Rect>& clip) override
@@ -99,12 +126,30 @@ public:
 
     void DrawPicture(const Image& image, const Rect& target) override
     {
-        if (!image.Pixels())
+        const QImage* pixels = image.Pixels();
+        if (!pixels)
+            return;
+        // Image::Draw passes a positive size; the far corner may lie beyond 32 bits.
+        const Extent box{target.left, target.top, std::int64_t(target.left) + target.Width(),
+                         std::int64_t(target.top) + target.Height()};
+        const Extent seen{std::max<std::int64_t>(box.left, 0), std::max<std::int64_t>(box.top, 0),
+                          std::min<std::int64_t>(box.right, m_target.width()),
+                          std::min<std::int64_t>(box.bottom, m_target.height())};
+        if (box.IsEmpty() || seen.IsEmpty())
             return;
         QPainter painter(&m_target);
         Prepare(painter);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(ToQRect(target), *image.Pixels());
+        if (WithinReach(box.left) && WithinReach(box.top) && WithinReach(box.right) && WithinReach(box.bottom)) {
+            painter.drawImage(ToQRect(box), *pixels);
+            return;
+        }
+        // Only the part on the picture is drawn, from the part of the source it shows.
+        const double scaleX = double(pixels->width()) / double(box.right - box.left);
+        const double scaleY = double(pixels->height()) / double(box.bottom - box.top);
+        const QRectF source((seen.left - box.left) * scaleX, (seen.top - box.top) * scaleY,
+                            (seen.right - seen.left) * scaleX, (seen.bottom - seen.top) * scaleY);
+        painter.drawImage(QRectF(QPointF(seen.left, seen.top), QPointF(seen.right, seen.bottom)), *pixels, source);
     }
 
 private:
@@ -118,12 +163,15 @@ private:
         painter.setPen(m_textColour);
     }
 
-    void WriteLine(QPainter& painter, int x, int y, const QString& line) const
+    void WriteLine(QPainter& painter, std::int64_t x, std::int64_t y, const QString& line) const
     {
+        // A line that starts beyond any pane is not seen.
+        if (!WithinReach(x) || !WithinReach(y))
+            return;
         const QFontMetrics metrics(m_font, &m_target);
         if (m_bOpaque)
-            painter.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()), m_background);
-        painter.drawText(x, y + metrics.ascent(), line);
+            painter.fillRect(QRect(int(x), int(y), metrics.horizontalAdvance(line), metrics.height()), m_background);
+        painter.drawText(int(x), int(y) + metrics.ascent(), line);
     }
 
     QImage& m_target;

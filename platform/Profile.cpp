@@ -48,16 +48,26 @@ int GetPrivateProfileIntA(const std::string& section, const std::string& key, in
 std::string GetPrivateProfileStringA(const std::string& section, const std::string& key,
                                      const std::string& strDefault, const std::string& path)
 {
-    return ProfileForRead(path)->Find(section, key).value_or(strDefault);
+    // The Windows function hands back a C string, so a value ends at its first NUL;
+    // a path holding one would name no file and make Qt warn at every lookup.
+    const std::string value = ProfileForRead(path)->Find(section, key).value_or(strDefault);
+    return value.substr(0, value.find('\0'));
 }
 
 bool WritePrivateProfileStringA(const std::string& section, const std::string& key, const std::string& value,
                                 const std::string& path)
 {
+    return WritePrivateProfileEntries({ProfileEntry{section, key, value}}, path);
+}
+
+bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, const std::string& path)
+{
     // A line break would split the entry into lines of its own.
-    for (const std::string* text : {&section, &key, &value}) {
-        if (text->find_first_of("\r\n") != std::string::npos)
-            return false;
+    for (const ProfileEntry& entry : entries) {
+        for (const std::string* text : {&entry.section, &entry.key, &entry.value}) {
+            if (text->find_first_of("\r\n") != std::string::npos)
+                return false;
+        }
     }
     const QString target = NativeName(path);
     QFileInfo info(target);
@@ -71,13 +81,17 @@ bool WritePrivateProfileStringA(const std::string& section, const std::string& k
             return false;
         bytes = file.readAll().toStdString();
     }
-    const std::string updated = IniText(bytes).WithValue(section, key, value);
+    for (const ProfileEntry& entry : entries)
+        bytes = IniText(bytes).WithValue(entry.section, entry.key, entry.value);
 
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    if (out.write(updated.data(), qint64(updated.size())) != qint64(updated.size())) {
+    // QSaveFile commits a short write (a full disk) as if it were whole, so the
+    // bytes are flushed and counted before the rename.
+    if (out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.flush()
+        || out.size() != qint64(bytes.size())) {
         out.cancelWriting();
         return false;
     }

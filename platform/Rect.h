@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wrap32.h"
+
 #include <cstdint>
 
 // A rectangle in pane pixels; right and bottom are exclusive.
@@ -9,8 +11,9 @@ struct Rect {
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    constexpr std::int32_t Width() const { return right - left; }
-    constexpr std::int32_t Height() const { return bottom - top; }
+    // Wrapping, as on the handset: an absurd theme value gives a wrapped size, not undefined behaviour.
+    constexpr std::int32_t Width() const { return WrapSub(right, left); }
+    constexpr std::int32_t Height() const { return WrapSub(bottom, top); }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

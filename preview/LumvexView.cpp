@@ -2,6 +2,7 @@
 
 #include "Profile.h"
 #include "Public.h"
+#include "Wrap32.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int SoftKeyHeight(const std::string& commonIni, const char* section)
 {
     const int top = GetPrivateProfileIntA(section, "Padding_Top", 5, commonIni);
     const int bottom = GetPrivateProfileIntA(section, "Padding_Bottom", 5, commonIni);
-    return 2 * top + 2 * bottom + 16;
+    return WrapAdd(WrapMul(2, top), WrapMul(2, bottom), 16);
 }
 
 } // namespace
@@ -67,8 +68,8 @@ CLumvexView::CLumvexView(ViewHost& host) : m_host(host)
     m_nRightSoftKeyHeight = SoftKeyHeight(m_strCommonIni, "ZSoftKey_Right");
     m_nLeftSoftKeyHeight = SoftKeyHeight(m_strCommonIni, "ZSoftKey_Left");
     const int nCellSize = GetPrivateProfileIntA("ZImageContainer_1", "Bg_Size_Std", 49, m_strMainMenuIni);
-    m_nHeaderHeight = GetPrivateProfileIntA("ZHeader_1", "Padding_Top", 5, m_strCommonIni)
-                      + GetPrivateProfileIntA("ZHeader_1", "Padding_Bottom", 5, m_strCommonIni) + 27;
+    m_nHeaderHeight = WrapAdd(GetPrivateProfileIntA("ZHeader_1", "Padding_Top", 5, m_strCommonIni),
+                              GetPrivateProfileIntA("ZHeader_1", "Padding_Bottom", 5, m_strCommonIni), 27);
 
     Image scratch;
     LayOutCalculatorKeys(scratch);
@@ -118,34 +119,34 @@ void CLumvexView::LayOutMainMenu(Image& scratch, int nCellSize)
     const int L = m_nScreenLeft;
     const int Y = m_nScreenTop;
 
-    const int nAvailable = kDisplayWidth - T - nPaddingLeft;
+    const int nAvailable = WrapSub(kDisplayWidth - T, nPaddingLeft);
     int nColumns = 9;
-    while (nColumns > 1 && S * nColumns >= 150)
+    while (nColumns > 1 && WrapMul(S, nColumns) >= 150)
         --nColumns;
-    const int nRowStep = 4 * nSpacing + 9;
-    const int nGap = (nAvailable - S * nColumns) / (2 * nColumns);
+    const int nRowStep = WrapAdd(WrapMul(4, nSpacing), 9);
+    const int nGap = WrapDiv(WrapSub(nAvailable, WrapMul(S, nColumns)), 2 * nColumns);
 
-    const int nLimit = Y + kDisplayHeight - m_nRightSoftKeyHeight;
+    const int nLimit = WrapSub(Y + kDisplayHeight, m_nRightSoftKeyHeight);
     auto place = [&](Rect cell) {
         // A cell that would reach into the soft-key bar is moved off the display.
         if (cell.bottom > nLimit) {
-            cell.left += kOffscreenShift;
-            cell.right += kOffscreenShift;
+            cell.left = WrapAdd(cell.left, kOffscreenShift);
+            cell.right = WrapAdd(cell.right, kOffscreenShift);
         }
         return cell;
     };
 
-    const int left0 = L + nGap + nPaddingLeft;
-    const int top0 = Y + m_nHeaderHeight + nPaddingTop + 2;
-    m_aMenuItems[0].rect = place(Rect{left0, top0, left0 + S, top0 + S});
+    const int left0 = WrapAdd(L, nGap, nPaddingLeft);
+    const int top0 = WrapAdd(Y, m_nHeaderHeight, nPaddingTop, 2);
+    m_aMenuItems[0].rect = place(Rect{left0, top0, WrapAdd(left0, S), WrapAdd(top0, S)});
     for (int i = 1; i < 12; ++i) {
         const Rect& previous = m_aMenuItems[i - 1].rect;
-        int x = previous.left + S + 2 * nGap;
+        int x = WrapAdd(previous.left, S, WrapMul(2, nGap));
         int y = previous.top;
-        if (x + S > L + kDisplayWidth) {
+        if (WrapAdd(x, S) > L + kDisplayWidth) {
             x = m_aMenuItems[0].rect.left;
-            y = previous.bottom + 2 * nRowStep;
+            y = WrapAdd(previous.bottom, WrapMul(2, nRowStep));
         }
-        m_aMenuItems[i].rect = place(Rect{x, y, x + S, y + S});
+        m_aMenuItems[i].rect = place(Rect{x, y, WrapAdd(x, S), WrapAdd(y, S)});
     }
 }

@@ -1,7 +1,7 @@
 #include "LumvexView.h"
 
 #include "ThemeFont.h"
-
+#include "Wrap32.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ void CLumvexView::DrawSoftKeyBar(int nPart)
 {
     const int L = m_nScreenLeft;
     const int B = m_nScreenTop + kDisplayHeight;
-    const int nLeftTop = B - m_nLeftSoftKeyHeight;
-    const int nRightTop = B - m_nRightSoftKeyHeight;
+    const int nLeftTop = WrapSub(B, m_nLeftSoftKeyHeight);
+    const int nRightTop = WrapSub(B, m_nRightSoftKeyHeight);
     auto surface = m_host.OpenWindowSurface();
     Image scratch;
 
@@ -70,9 +70,9 @@ void CLumvexView::DrawSoftKeyBar(int nPart)
     const int w = int(scratch.GetWidth());
     const SoftKeyLabels& labels = LabelsFor(m_bOptionMenu, m_nScreen);
     if (labels.left)
-        surface->DrawText(labels.left, Rect{L, nLeftTop + kLabelTopInset, L + w, B}, TextFormatCentre);
+        surface->DrawText(labels.left, Rect{L, WrapAdd(nLeftTop, kLabelTopInset), L + w, B}, TextFormatCentre);
     if (labels.right)
         surface->DrawText(labels.right,
-                          Rect{L + kRightLabelOffset, nRightTop + kLabelTopInset, L + kRightLabelOffset + w, B},
+                          Rect{L + kRightLabelOffset, WrapAdd(nRightTop, kLabelTopInset), L + kRightLabelOffset + w, B},
                           TextFormatCentre);
 }

@@ -1,8 +1,9 @@
 #include "LumvexView.h"
 
 #include "ThemeFont.h"
+#include "Wrap32.h"
 
-#include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -54,7 +55,7 @@ int LabelCount(const OptionList& list)
 
 Rect LabelBox(const Rect& entry)
 {
-    return Rect{entry.left + kLabelInsetX, entry.top + kLabelInsetY, entry.right, entry.bottom};
+    return Rect{WrapAdd(entry.left, kLabelInsetX), WrapAdd(entry.top, kLabelInsetY), entry.right, entry.bottom};
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void CLumvexView::DrawOptionMenu()
 {
     if (!m_bOptionMenu)
         return;
-    static_assert(std::size(decltype(m_aOptionItems){}) == kMaxOptions);
+    static_assert(std::extent_v<decltype(m_aOptionItems)> == kMaxOptions);
     auto surface = m_host.OpenWindowSurface();
     Font font;
     ApplyThemeFont(*surface, font, kFontOptmenuItemStd);
@@ -78,13 +79,13 @@ void CLumvexView::DrawOptionMenu()
     }
 
     const int L = m_nScreenLeft;
-    const int B = m_nScreenTop + kDisplayHeight - m_nLeftSoftKeyHeight;
+    const int B = WrapSub(m_nScreenTop + kDisplayHeight, m_nLeftSoftKeyHeight);
     for (int i = 0; i < kMaxOptions; ++i)
-        m_aOptionItems[i].rect = Rect{L, B - kEntryHeight * (i + 1), L + nWidth, B - kEntryHeight * i};
+        m_aOptionItems[i].rect = Rect{L, WrapSub(B, kEntryHeight * (i + 1)), L + nWidth, WrapSub(B, kEntryHeight * i)};
 
     Image background;
     LoadThemeImage(background, "optmenu_bg_std");
-    background.Draw(*surface, Rect{L, B - kEntryHeight * m_nOptionCount, L + nWidth, B});
+    background.Draw(*surface, Rect{L, WrapSub(B, kEntryHeight * m_nOptionCount), L + nWidth, B});
 
     for (int i = 0; i < m_nOptionCount; ++i)
         surface->DrawText(m_aOptionItems[i].strText, LabelBox(m_aOptionItems[i].rect), TextFormatLeft);

@@ -11,6 +11,9 @@ namespace {
 constexpr const char* kPhoneBodyPicture = "cfg\\2.png";
 // Room after the longest path label, so it does not touch the pane's edge.
 constexpr int kLabelMargin = 8;
+// A path is kept whole, but only this much of it is drawn: a path of any
+// length must not make the pane as wide as its label.
+constexpr int kPathLabelWidth = 600;
 
 // What draws one screen's content, before the phone body picture goes over it.
 using ScreenRenderer = void (*)(CLumvexView& view, Surface& paintSurface);
@@ -92,11 +95,11 @@ std::array<PathLabel, 6> PathLabels(const std::string& strIconPath, const std::s
 {
     return {{
         {400, 70, "图标路径："},
-        {410, 90, strIconPath},
+        {410, 90, ElideSurfaceTextInMiddle(strIconPath, kPathLabelWidth)},
         {400, 110, "ini路径："},
-        {410, 130, strIniPath},
+        {410, 130, ElideSurfaceTextInMiddle(strIniPath, kPathLabelWidth)},
         {400, 150, "桌面壁纸路径:"},
-        {410, 170, strWallpaper},
+        {410, 170, ElideSurfaceTextInMiddle(strWallpaper, kPathLabelWidth)},
     }};
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Orvanta needs to build, test and run on Debian 12, as root or through sudo.
+# Installs what Orvanta needs to build, test and run on Debian 12, as root or through sudo;
+# clang and its runtime libraries for the sanitizer build and the fuzz targets.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk
+  clang libclang-rt-14-dev
 )
 
 missing=()

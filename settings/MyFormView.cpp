@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSplitter>
 
+#include <limits>
+
 namespace {
 
 enum class ControlKind { GroupBox, PushButton, DefaultPushButton, ReadOnlyEdit };
@@ -77,6 +79,9 @@ QWidget* CreateControl(const FormControl& control, QWidget* parent)
     case ControlKind::ReadOnlyEdit: {
         auto* edit = new QLineEdit(parent);
         edit->setReadOnly(true);
+        // Paths are kept whole: Qt would cut a text at 32767 characters, and the
+        // members are read back from the boxes.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         widget = edit;
         break;
     }

@@ -101,6 +101,8 @@ TEST(ProfileRead, HostileFilesGiveDefaults)
     WriteFile("nul.ini", std::string("[s]\nk=1\0\0\nj=2\n", 15));
     EXPECT_EQ(GetPrivateProfileIntA("s", "k", 0, "nul.ini"), 1);
     EXPECT_EQ(GetPrivateProfileIntA("s", "j", 0, "nul.ini"), 2);
+    WriteFile("nulpath.ini", std::string("[icon]\npath=icons\\\0junk\n", 24));
+    EXPECT_EQ(GetPrivateProfileStringA("icon", "path", "", "nulpath.ini"), "icons\\");
 
     std::string garbage;
     for (int i = 0; i < 4096; ++i)
@@ -159,6 +161,50 @@ TEST(ProfileWrite, AWriteThatCannotBeDoneLeavesTheOldFile)
         chmod(".", 0700);
         EXPECT_EQ(ReadFile("t.ini"), "[s]\nk=old\n");
     }
+}
+
+TEST(ProfileLineEnds, CrLfAndCrLfAloneAllEndLines)
+{
+    ScopedWorkDir dir;
+    struct Case {
+        const char* name;
+        const char* eol;
+    };
+    for (const Case c : {Case{"lf", "\n"}, Case{"crlf", "\r\n"}, Case{"cr", "\r"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string eol = c.eol;
+        const std::string file = std::string(c.name) + ".ini";
+        WriteFile(file, "; theme" + eol + "[ZHeader_1]" + eol + "Padding_Top=9" + eol + "Title = \"a b\"" + eol + eol
+                            + "[Font_AiaStd]" + eol + "Size=12");
+        EXPECT_EQ(GetPrivateProfileIntA("ZHeader_1", "Padding_Top", 5, file), 9);
+        EXPECT_EQ(GetPrivateProfileStringA("ZHeader_1", "Title", "", file), "a b");
+        EXPECT_EQ(GetPrivateProfileIntA("Font_AiaStd", "Size", 22, file), 12);
+        EXPECT_EQ(GetPrivateProfileIntA("Font_AiaStd", "Padding_Top", 5, file), 5);
+
+        // A write keeps the file's own line end, for a replaced key, an added
+        // key, an added section and the unterminated last line alike.
+        ASSERT_TRUE(WritePrivateProfileStringA("ZHeader_1", "Padding_Top", "3", file));
+        ASSERT_TRUE(WritePrivateProfileStringA("ZHeader_1", "Padding_Bottom", "4", file));
+        ASSERT_TRUE(WritePrivateProfileStringA("Font_AiaStd", "Color", "255", file));
+        ASSERT_TRUE(WritePrivateProfileStringA("New", "k", "v", file));
+        EXPECT_EQ(ReadFile(file), "; theme" + eol + "[ZHeader_1]" + eol + "Padding_Top=3" + eol + "Title = \"a b\"" + eol
+                                      + "Padding_Bottom=4" + eol + eol + "[Font_AiaStd]" + eol + "Size=12" + eol
+                                      + "Color=255" + eol + "[New]" + eol + "k=v" + eol);
+        EXPECT_EQ(GetPrivateProfileIntA("ZHeader_1", "Padding_Bottom", 5, file), 4);
+    }
+}
+
+TEST(ProfileLineEnds, MixedLineEndsAreEachKept)
+{
+    ScopedWorkDir dir;
+    WriteFile("mixed.ini", "[a]\rx=1\r\ny=2\nz=3\r");
+    EXPECT_EQ(GetPrivateProfileIntA("a", "x", 0, "mixed.ini"), 1);
+    EXPECT_EQ(GetPrivateProfileIntA("a", "y", 0, "mixed.ini"), 2);
+    EXPECT_EQ(GetPrivateProfileIntA("a", "z", 0, "mixed.ini"), 3);
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "y", "20", "mixed.ini"));
+    ASSERT_TRUE(WritePrivateProfileStringA("a", "w", "4", "mixed.ini"));
+    // New lines take the first line's end, the file's own.
+    EXPECT_EQ(ReadFile("mixed.ini"), "[a]\rx=1\r\ny=20\nz=3\rw=4\r");
 }
 
 } // namespace

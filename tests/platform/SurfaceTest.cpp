@@ -1,5 +1,6 @@
 #include "BackBuffer.h"
 #include "FontRealisation.h"
+#include "Image.h"
 #include "OffscreenHost.h"
 #include "TestSupport.h"
 
@@ -8,6 +9,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -137,6 +140,61 @@ TEST(Surface, FontHeightIsTheCellHeight)
     const QFont black = RealiseFont(FontSpec{22, 900, true, true, true});
     EXPECT_EQ(black.weight(), QFont::Black);
     EXPECT_TRUE(black.italic() && black.underline() && black.strikeOut());
+}
+
+TEST(Surface, AbsurdRectanglesAreClippedToThePicture)
+{
+    ScopedWorkDir dir;
+    QImage halves(2, 1, QImage::Format_ARGB32);
+    halves.setPixelColor(0, 0, Qt::red);
+    halves.setPixelColor(1, 0, Qt::blue);
+    ASSERT_TRUE(halves.save("halves.png"));
+    Image image;
+    ASSERT_TRUE(image.Load("halves.png"));
+
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const Colour green = MakeColour(0, 255, 0);
+    const Colour red = MakeColour(255, 0, 0);
+    const Colour blue = MakeColour(0, 0, 255);
+    const Colour white = MakeColour(255, 255, 255);
+    BackBuffer buffer(50, 40);
+    auto surface = buffer.OpenSurface();
+
+    surface->FillSolidRect(Rect{kMin, kMin, kMax, kMax}, green);
+    EXPECT_EQ(buffer.PixelAt(0, 0), green);
+    EXPECT_EQ(buffer.PixelAt(49, 39), green);
+
+    // Stretched across two thousand million pixels, the pane sees the right half's start.
+    image.Draw(*surface, Rect{-1000000000, 0, 1000000000, 20});
+    EXPECT_EQ(buffer.PixelAt(0, 0), blue);
+    EXPECT_EQ(buffer.PixelAt(49, 19), blue);
+    EXPECT_EQ(buffer.PixelAt(0, 20), green);
+    image.Draw(*surface, Rect{-1000000001, 20, 1, 40});
+    EXPECT_EQ(buffer.PixelAt(0, 20), blue);
+    EXPECT_EQ(buffer.PixelAt(1, 20), green);
+
+    image.Draw(*surface, Rect{0, 30, kMax, 32});
+    EXPECT_EQ(buffer.PixelAt(0, 30), red);
+    EXPECT_EQ(buffer.PixelAt(49, 31), red);
+    // A width that wraps below zero stands for the picture's own, as on the handset.
+    image.Draw(*surface, Rect{-1, 30, kMax, 31});
+    EXPECT_EQ(buffer.PixelAt(0, 30), blue);
+    EXPECT_EQ(buffer.PixelAt(1, 30), red);
+    EXPECT_EQ(buffer.PixelAt(0, 31), red);
+
+    surface->DrawText("far away", Rect{kMax - 10, kMax - 10, kMax, kMax}, TextFormatCentre);
+    surface->DrawText("wide", Rect{kMin, 0, kMax, 40}, TextFormatCentre);
+    surface->TextOut(kMax, kMax, "off the pane");
+    surface->TextOut(kMin, kMin, "off the pane");
+    // Centred across the whole range, the line's opaque box straddles x = 0.
+    EXPECT_EQ(buffer.PixelAt(0, 0), white);
+    EXPECT_EQ(buffer.PixelAt(49, 39), green);
+
+    surface->Rectangle(kMin, kMin, kMax, kMax);
+    EXPECT_EQ(buffer.PixelAt(0, 0), white);
+    EXPECT_EQ(buffer.PixelAt(49, 39), white);
+    EXPECT_EQ(buffer.Width(), 50);
 }
 
 TEST(OffscreenHost, CoalescesRequestsIntoOnePaintOfTheirUnion)

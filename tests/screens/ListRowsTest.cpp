@@ -162,7 +162,8 @@ TEST_F(ListRows, TheFocusedRowAtTheFirstAndTheLastRow)
         // Under the rows and again on top of them.
         EXPECT_EQ(Placed("setting_bg_h"), (Rects{c.rect, c.rect}));
         const DrawOp* last = nullptr;
-        for (const DrawOp& op : Texts()) {
+        const auto texts = Texts();  // kept: `last` points into it
+        for (const DrawOp& op : texts) {
             if (op.text == c.caption)
                 last = &op;
         }
@@ -226,7 +227,8 @@ TEST_F(ListRows, ThumbnailCellsThreeToALine)
         EXPECT_EQ(Placed("griditem_bg_h"), (Rects{Rect{72, 221, 304, 258}}));
         EXPECT_TRUE(Placed("setting_bg_h").empty());
         const DrawOp* focused = nullptr;
-        for (const DrawOp& op : Texts()) {
+        const auto texts = Texts();  // kept: `focused` points into it
+        for (const DrawOp& op : texts) {
             if (op.text == "未识别文件")
                 focused = &op;
         }

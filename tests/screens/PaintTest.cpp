@@ -1,5 +1,6 @@
 #include "Public.h"
 #include "ScreenFixture.h"
+#include "TextMetrics.h"
 
 #include <QImage>
 
@@ -220,6 +221,40 @@ TEST_F(OnDraw, ThePaneFitsTheBodyTheDisplayAndThePathLabels)
     // The next paint's texts count: a long wallpaper path widens the pane.
     g_strWallpaper = std::string(200, 'w');
     EXPECT_GT(view->PaneExtent().right, 410 + 200);
+}
+
+TEST_F(OnDraw, LongPathsStayWholeButTheirLabelsAreElidedInTheMiddle)
+{
+    const std::string longPath = "D:\\start\\" + std::string(200000, 'x') + "\\end.jpg";
+    const std::string chinesePath = "主题\\" + std::string(3000, 'y') + "\\蓝色\\";
+    WriteFile("cfg/cfg.ini", "[bg_pic]\npath=" + longPath + "\n[icon]\npath=" + chinesePath + "\n");
+    Start();
+    EXPECT_EQ(view->m_strWallpaper, longPath);
+    const Rect extent = view->PaneExtent();
+    EXPECT_LE(extent.right, 410 + 600 + 8);
+
+    Paint();
+    EXPECT_EQ(view->m_strWallpaper, longPath);
+    struct Case {
+        std::string path;
+        std::string start, end;
+    };
+    const Case cases[] = {{longPath, "D:\\start\\xx", "xx\\end.jpg"}, {chinesePath, "主题\\yy", "yy\\蓝色\\"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const auto texts = host.log.OfKind(Kind::Text);
+        const auto label = std::find_if(texts.begin(), texts.end(),
+                                        [&](const DrawOp& op) { return op.text.rfind(c.start, 0) == 0; });
+        ASSERT_NE(label, texts.end());
+        EXPECT_NE(label->text.find("…"), std::string::npos);
+        EXPECT_EQ(label->text.substr(label->text.size() - c.end.size()), c.end);
+        EXPECT_LT(label->text.size(), 400u);
+        EXPECT_LE(MeasureSurfaceText(label->text).width, 600);
+    }
+    // A label that fits is drawn as it stands.
+    const auto texts = host.log.OfKind(Kind::Text);
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const DrawOp& op) { return op.text == "ini\\"; }),
+              texts.end());
 }
 
 // The real pipeline: window surfaces and the clipped paint surface on one back buffer.

@@ -186,6 +186,30 @@ private slots:
         QCOMPARE(ReadFile("cfg/cfg.ini"),
                  std::string("[icon]\npath=icons\\\n[ini]\npath=ini\\\n[bg_pic]\npath=cfg\\e2.jpg\n[word_1]\nword=fsdfsd\n"));
     }
+
+    void longPathsStayWholeAndTheirBoxesScroll()
+    {
+        ScopedWorkDir dir;
+        const std::string longPath = "/themes/" + std::string(200000, 'p') + "/icons/";
+        WriteFile("cfg/cfg.ini", "[icon]\npath=" + longPath + "\n");
+        {
+            RunningShell shell;
+            CMyFormView& form = shell.Form();
+            QLineEdit* box = Box(form, 1000);
+            QCOMPARE(box->text().size(), qsizetype(longPath.size()));
+            form.UpdateData(true);
+            QCOMPARE(form.m_strIcon.size(), longPath.size());
+            // The box shows the start and scrolls to the end.
+            QCOMPARE(box->cursorPosition(), 0);
+            QTest::keyClick(box, Qt::Key_End);
+            QCOMPARE(box->cursorPosition(), int(longPath.size()));
+
+            SettlePreview(shell.Preview());
+            QVERIFY(shell.Preview().Canvas().width() < 2000);
+            shell.Exit();
+        }
+        QVERIFY(ReadFile("cfg/cfg.ini").find("path=" + longPath + "\n") != std::string::npos);
+    }
 };
 
 QTEST_MAIN(FormViewTest)

@@ -54,3 +54,40 @@ std::string FormatRect(const Rect& rect)
 }
 
 void PrintTo(const Rect& rect, std::ostream* out) { *out << FormatRect(rect); }
+
+namespace {
+
+std::uint32_t Crc32(const std::string& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string BigEndian32(std::uint32_t value)
+{
+    return std::string{char(value >> 24), char((value >> 16) & 0xFF), char((value >> 8) & 0xFF), char(value & 0xFF)};
+}
+
+} // namespace
+
+std::string PngChunk(const std::string& type, const std::string& data)
+{
+    return BigEndian32(std::uint32_t(data.size())) + type + data + BigEndian32(Crc32(type + data));
+}
+
+std::string PngHeader(std::uint32_t width, std::uint32_t height)
+{
+    // Bit depth 8, colour type 6 (RGBA), deflate, adaptive filtering, no interlace.
+    return std::string("\x89PNG\r\n\x1a\n", 8)
+           + PngChunk("IHDR", BigEndian32(width) + BigEndian32(height) + std::string("\x08\x06\x00\x00\x00", 5));
+}
+
+std::string PngWithLyingTextChunk(std::uint32_t declaredLength)
+{
+    return PngHeader(1, 1) + BigEndian32(declaredLength) + "tEXtabcde";
+}

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QTemporaryDir>
 
+#include <cstdint>
+
 #include <ostream>
 #include <string>
 
@@ -32,3 +34,10 @@ void WritePicture(const std::string& path, int width, int height, QColor colour,
 
 std::string FormatRect(const Rect& rect);
 void PrintTo(const Rect& rect, std::ostream* out);
+
+// One PNG chunk: length, type, data and its CRC, as a decoder expects it.
+std::string PngChunk(const std::string& type, const std::string& data);
+// The PNG signature followed by a header chunk for a width x height RGBA picture.
+std::string PngHeader(std::uint32_t width, std::uint32_t height);
+// A PNG whose text chunk claims `declaredLength` bytes and carries only a few.
+std::string PngWithLyingTextChunk(std::uint32_t declaredLength);
