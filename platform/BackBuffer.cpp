@@ -1,6 +1,7 @@
 #include "BackBuffer.h"
 
 #include "PainterSurface.h"
+#include "SharedPainter.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -18,7 +19,10 @@ QImage WhiteImage(int width, int height)
 
 } // namespace
 
-BackBuffer::BackBuffer(int width, int height) : m_image(std::make_unique<QImage>(WhiteImage(width, height))) {}
+BackBuffer::BackBuffer(int width, int height)
+    : m_image(std::make_unique<QImage>(WhiteImage(width, height))), m_painter(std::make_unique<SharedPainter>(*m_image))
+{
+}
 
 BackBuffer::~BackBuffer() = default;
 
@@ -30,12 +34,13 @@ void BackBuffer::Resize(int width, int height)
 {
     if (width == Width() && height == Height())
         return;
+    m_painter->Suspend();
     QImage resized = WhiteImage(width, height);
     QPainter(&resized).drawImage(0, 0, *m_image);
     *m_image = std::move(resized);
 }
 
-std::unique_ptr<Surface> BackBuffer::OpenSurface(const Rect* clip) { return OpenPainterSurface(*m_image, clip); }
+std::unique_ptr<Surface> BackBuffer::OpenSurface(const Rect* clip) { return OpenPainterSurface(*m_painter, clip); }
 
 void BackBuffer::Fill(const Rect& rect, Colour colour)
 {

@@ -7,8 +7,10 @@
 #include <string>
 
 class QImage;
+class SharedPainter;
 
-// The pixels of a pane. Surfaces opened on it draw straight into it.
+// The pixels of a pane. Surfaces opened on it draw straight into it, and must
+// close before it goes.
 class BackBuffer {
 public:
     BackBuffer(int width, int height);
@@ -32,4 +34,5 @@ public:
 
 private:
     std::unique_ptr<QImage> m_image;
+    std::unique_ptr<SharedPainter> m_painter;
 };

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,22 @@ QFont RealiseFont(const FontSpec& attributes)
     const int cell = attributes.height == 0 ? kDefaultHeight : attributes.height;
     font.setPixelSize(int(std::clamp(std::lround(cell / CellRatio(font)), 1L, long(kLargestPixels))));
     return font;
+}
+
+QFont CachedFont(const FontSpec& attributes)
+{
+    // A theme has a handful of font styles; a file edited over a long session
+    // may bring more, so the list starts again when full.
+    constexpr std::size_t kMostFonts = 64;
+    static std::vector<std::pair<FontSpec, QFont>> realised;
+    for (const auto& [spec, font] : realised) {
+        if (spec == attributes)
+            return font;
+    }
+    if (realised.size() >= kMostFonts)
+        realised.clear();
+    realised.emplace_back(attributes, RealiseFont(attributes));
+    return realised.back().second;
 }
 
 const FontSpec& DefaultSurfaceFont()

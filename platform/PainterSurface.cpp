@@ -2,6 +2,7 @@
 
 #include "FontRealisation.h"
 #include "Image.h"
+#include "SharedPainter.h"
 
 #include <QColor>
 #include <QFont>
@@ -44,22 +45,25 @@ QRect ToQRect(const Extent& extent)
 
 QRect ToQRect(const Rect& rect) { return ToQRect(ExtentOf(rect)); }
 
-// Each operation paints with a painter of its own, so any number of surfaces
-// may be open on one picture at once.
+// Every surface open on a picture draws with the picture's one painter, so
+// each operation sets all the painter state it depends on.
 class PainterSurface final : public Surface {
 public:
-    PainterSurface(QImage& target, const Rect* clip)
-        : m_target(target), m_font(RealiseFont(DefaultSurfaceFont()))
+    PainterSurface(SharedPainter& painter, const Rect* clip)
+        : m_painter(painter), m_target(painter.Target()), m_font(CachedFont(DefaultSurfaceFont()))
     {
+        m_painter.Join();
         if (clip)
             m_clip = ToQRect(*clip);
     }
 
+    ~PainterSurface() override { m_painter.Leave(); }
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
+
     void TextOut(int x, int y, const std::string& text) override
     {
-        QPainter painter(&m_target);
-        Prepare(painter);
-        WriteLine(painter, x, y, QString::fromStdString(text));
+        WriteLine(Prepare(), x, y, QString::fromStdString(text));
     }
 
     void DrawText(const std::string& text, const Rect& rect, int format) override
@@ -67,8 +71,7 @@ public:
         const Extent box = ExtentOf(rect);
         if (box.IsEmpty())
             return;
-        QPainter painter(&m_target);
-        Prepare(painter);
+        QPainter& painter = Prepare();
         painter.setClipRect(ToQRect(box), m_clip || m_limit ? Qt::IntersectClip : Qt::ReplaceClip);
         const QFontMetrics metrics(m_font, &m_target);
         std::int64_t y = box.top;
@@ -86,7 +89,7 @@ public:
     void SelectFont(const Font& font) override
     {
         if (!font.IsEmpty())
-            m_font = RealiseFont(font.Attributes());
+            m_font = CachedFont(font.Attributes());
     }
 
     void SetTextColour(Colour colour) override { m_textColour = ToQColor(colour); }
@@ -97,9 +100,7 @@ public:
     {
         if (ExtentOf(rect).IsEmpty())
             return;
-        QPainter painter(&m_target);
-        Prepare(painter);
-        painter.fillRect(ToQRect(rect), ToQColor(colour));
+        Prepare().fillRect(ToQRect(rect), ToQColor(colour));
     }
 
     void Rectangle(int x1, int y1, int x2, int y2) override
@@ -107,8 +108,7 @@ public:
         const Extent box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
         if (box.IsEmpty())
             return;
-        QPainter painter(&m_target);
-        Prepare(painter);
+        QPainter& painter = Prepare();
         painter.fillRect(ToQRect(box), Qt::white);
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
@@ -137,9 +137,7 @@ public:
                           std::min<std::int64_t>(box.bottom, m_target.height())};
         if (box.IsEmpty() || seen.IsEmpty())
             return;
-        QPainter painter(&m_target);
-        Prepare(painter);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        QPainter& painter = Prepare();
         if (WithinReach(box.left) && WithinReach(box.top) && WithinReach(box.right) && WithinReach(box.bottom)) {
             painter.drawImage(ToQRect(box), *pixels);
             return;
@@ -153,14 +151,19 @@ public:
     }
 
 private:
-    void Prepare(QPainter& painter) const
+    // The shared painter with this surface's clip, font and text colour.
+    QPainter& Prepare()
     {
+        QPainter& painter = m_painter.Painter();
         if (m_clip)
             painter.setClipRect(*m_clip);
         if (m_limit)
             painter.setClipRect(*m_limit, m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
-        painter.setFont(m_font);
+        if (!m_clip && !m_limit)
+            painter.setClipping(false);
+        m_painter.UseFont(m_font);
         painter.setPen(m_textColour);
+        return painter;
     }
 
     void WriteLine(QPainter& painter, std::int64_t x, std::int64_t y, const QString& line) const
@@ -174,6 +177,7 @@ private:
         painter.drawText(int(x), int(y) + metrics.ascent(), line);
     }
 
+    SharedPainter& m_painter;
     QImage& m_target;
     std::optional<QRect> m_clip;   // the region the surface was opened on
     std::optional<QRect> m_limit;  // set with ClipTo
@@ -185,7 +189,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Surface> OpenPainterSurface(QImage& target, const Rect* clip)
+std::unique_ptr<Surface> OpenPainterSurface(SharedPainter& painter, const Rect* clip)
 {
-    return std::make_unique<PainterSurface>(target, clip);
+    return std::make_unique<PainterSurface>(painter, clip);
 }

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-class QImage;
+class SharedPainter;
 
-// The drawing surface over a picture in memory; `clip` limits every operation.
-std::unique_ptr<Surface> OpenPainterSurface(QImage& target, const Rect* clip);
+// A drawing surface over the picture `painter` paints on; `clip` limits every
+// operation. The surface must close before the painter goes.
+std::unique_ptr<Surface> OpenPainterSurface(SharedPainter& painter, const Rect* clip);

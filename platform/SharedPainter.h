@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+class QFont;
+class QImage;
+class QPainter;
+
+// The one painter every surface open on a picture draws with. Beginning a
+// painter costs more than most operations drawn with it, so it is begun at the
+// first operation and ended when the last surface closes; each operation sets
+// the state it needs. The raster painter writes at once, so what a surface has
+// drawn is in the picture before its next call returns.
+class SharedPainter {
+public:
+    explicit SharedPainter(QImage& target);
+    ~SharedPainter();
+    SharedPainter(const SharedPainter&) = delete;
+    SharedPainter& operator=(const SharedPainter&) = delete;
+
+    // A surface is open from Join to Leave.
+    void Join() { ++m_nSurfaces; }
+    void Leave();
+
+    QPainter& Painter();
+    // Sets the font unless it is the one set last: setting one drops what the
+    // painter has resolved of it.
+    void UseFont(const QFont& font);
+    // Ends the painter before the picture is replaced; the next operation begins it again.
+    void Suspend();
+
+    QImage& Target() { return m_target; }
+
+private:
+    QImage& m_target;
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<QFont> m_font;
+    int m_nSurfaces = 0;
+};
