@@ -2,6 +2,7 @@
 
 #include "FontRealisation.h"
 #include "Image.h"
+#include "LaidOutLines.h"
 #include "SharedPainter.h"
 
 #include <QColor>
@@ -80,7 +81,7 @@ public:
                 break;
             std::int64_t x = box.left;
             if (format == TextFormatCentre)
-                x += (box.right - box.left - metrics.horizontalAdvance(line)) / 2;
+                x += (box.right - box.left - LineAdvance(m_font, m_target, line)) / 2;
             WriteLine(painter, x, y, line);
             y += metrics.height();
         }
@@ -173,8 +174,8 @@ private:
             return;
         const QFontMetrics metrics(m_font, &m_target);
         if (m_bOpaque)
-            painter.fillRect(QRect(int(x), int(y), metrics.horizontalAdvance(line), metrics.height()), m_background);
-        painter.drawText(int(x), int(y) + metrics.ascent(), line);
+            painter.fillRect(QRect(int(x), int(y), LineAdvance(m_font, m_target, line), metrics.height()), m_background);
+        WriteLaidOutLine(painter, m_font, line, int(x), int(y) + metrics.ascent());
     }
 
     SharedPainter& m_painter;

@@ -1,6 +1,7 @@
 #include "TextMetrics.h"
 
 #include "FontRealisation.h"
+#include "LaidOutLines.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,8 +16,8 @@ TextExtent MeasureSurfaceText(const std::string& text)
 {
     // Measured on a picture, as the surfaces write on one.
     const QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(RealiseFont(DefaultSurfaceFont()), &device);
-    return TextExtent{metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+    const QFont font = CachedFont(DefaultSurfaceFont());
+    return TextExtent{LineAdvance(font, device, QString::fromStdString(text)), QFontMetrics(font, &device).height()};
 }
 
 std::string ElideSurfaceTextInMiddle(const std::string& text, int maxWidth)
@@ -24,12 +25,13 @@ std::string ElideSurfaceTextInMiddle(const std::string& text, int maxWidth)
     // No more than this many characters from either end can fit any sane width,
     // so a path of any length costs a handful of short measurements.
     constexpr qsizetype kLongestKept = 512;
+    // Each paint elides the same paths again.
     const QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(RealiseFont(DefaultSurfaceFont()), &device);
+    const QFont font = CachedFont(DefaultSurfaceFont());
     const QList<uint> codes = QString::fromStdString(text).toUcs4();
     const std::u32string_view characters(reinterpret_cast<const char32_t*>(codes.constData()), std::size_t(codes.size()));
     if (characters.size() <= 2 * kLongestKept
-        && metrics.horizontalAdvance(QString::fromUcs4(characters.data(), qsizetype(characters.size()))) <= maxWidth)
+        && LineAdvance(font, device, QString::fromUcs4(characters.data(), qsizetype(characters.size()))) <= maxWidth)
         return text;
 
     auto elided = [&](qsizetype kept) {
@@ -41,7 +43,7 @@ std::string ElideSurfaceTextInMiddle(const std::string& text, int maxWidth)
     qsizetype tooMany = std::min(kLongestKept, qsizetype(characters.size() / 2)) + 1;
     while (tooMany - fits > 1) {
         const qsizetype middle = (fits + tooMany) / 2;
-        if (metrics.horizontalAdvance(elided(middle)) <= maxWidth)
+        if (LineAdvance(font, device, elided(middle)) <= maxWidth)
             fits = middle;
         else
             tooMany = middle;
