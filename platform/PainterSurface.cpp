@@ -72,8 +72,7 @@ public:
         const Extent box = ExtentOf(rect);
         if (box.IsEmpty())
             return;
-        QPainter& painter = Prepare();
-        painter.setClipRect(ToQRect(box), m_clip || m_limit ? Qt::IntersectClip : Qt::ReplaceClip);
+        QPainter& painter = Prepare(ToQRect(box));
         const QFontMetrics metrics(m_font, &m_target);
         std::int64_t y = box.top;
         for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
@@ -152,16 +151,17 @@ public:
     }
 
 private:
-    // The shared painter with this surface's clip, font and text colour.
-    QPainter& Prepare()
+    // The shared painter with this surface's clip, narrowed to `within` when
+    // given, its font and its text colour.
+    QPainter& Prepare(const std::optional<QRect>& within = std::nullopt)
     {
         QPainter& painter = m_painter.Painter();
-        if (m_clip)
-            painter.setClipRect(*m_clip);
-        if (m_limit)
-            painter.setClipRect(*m_limit, m_clip ? Qt::IntersectClip : Qt::ReplaceClip);
-        if (!m_clip && !m_limit)
-            painter.setClipping(false);
+        std::optional<QRect> clip = m_clip;
+        for (const std::optional<QRect>& narrower : {m_limit, within}) {
+            if (narrower)
+                clip = clip ? *clip & *narrower : *narrower;
+        }
+        m_painter.UseClip(clip ? &*clip : nullptr);
         m_painter.UseFont(m_font);
         painter.setPen(m_textColour);
         return painter;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 
 SharedPainter::SharedPainter(QImage& target) : m_target(target) {}
 
@@ -32,8 +33,23 @@ void SharedPainter::UseFont(const QFont& font)
     m_font = std::make_unique<QFont>(font);
 }
 
+void SharedPainter::UseClip(const QRect* clip)
+{
+    const bool same = m_bClipKnown && (clip ? m_clip && *m_clip == *clip : !m_clip);
+    if (same)
+        return;
+    if (clip)
+        Painter().setClipRect(*clip);
+    else
+        Painter().setClipping(false);
+    m_clip = clip ? std::make_unique<QRect>(*clip) : nullptr;
+    m_bClipKnown = true;
+}
+
 void SharedPainter::Suspend()
 {
     m_painter.reset();
     m_font.reset();
+    m_clip.reset();
+    m_bClipKnown = false;
 }

@@ -5,6 +5,7 @@
 class QFont;
 class QImage;
 class QPainter;
+class QRect;
 
 // The one painter every surface open on a picture draws with. Beginning a
 // painter costs more than most operations drawn with it, so it is begun at the
@@ -26,6 +27,9 @@ public:
     // Sets the font unless it is the one set last: setting one drops what the
     // painter has resolved of it.
     void UseFont(const QFont& font);
+    // Clips to `clip`, or not at all when null; changing the clip costs the painter more
+    // than any check, so an unchanged one is left as it is.
+    void UseClip(const QRect* clip);
     // Ends the painter before the picture is replaced; the next operation begins it again.
     void Suspend();
 
@@ -35,5 +39,8 @@ private:
     QImage& m_target;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<QFont> m_font;
+    // What UseClip set last, when it is known.
+    std::unique_ptr<QRect> m_clip;
+    bool m_bClipKnown = false;
     int m_nSurfaces = 0;
 };
