@@ -2,6 +2,7 @@
 // the view reads them again, composes the theme's ini paths, lays itself out
 // and measures the pane with the path labels.
 
+#include "FileCaching.h"
 #include "FuzzSupport.h"
 #include "LumvexDoc.h"
 #include "LumvexView.h"
@@ -14,6 +15,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     StartOffscreenApplication();
+    // The same file is rewritten for every input, faster than its identity may
+    // change; the decoder and the parser are what is fuzzed, not the caches.
+    static const bool uncached = (SetFileCaching(false), true);
+    (void)uncached;
     const InScratchFolder scratch;
     WriteWholeFile("cfg/cfg.ini", data, size);
 

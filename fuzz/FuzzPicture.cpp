@@ -1,6 +1,7 @@
 // The picture loader on arbitrary file contents, then a draw of whatever loaded.
 
 #include "BackBuffer.h"
+#include "FileCaching.h"
 #include "FuzzSupport.h"
 #include "Image.h"
 
@@ -10,6 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     StartOffscreenApplication();
+    // The same file is rewritten for every input, faster than its identity may
+    // change; the decoder and the parser are what is fuzzed, not the caches.
+    static const bool uncached = (SetFileCaching(false), true);
+    (void)uncached;
     static const std::string path = ScratchFolder() + "/picture";
     WriteWholeFile(path, data, size);
 

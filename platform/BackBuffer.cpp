@@ -61,7 +61,8 @@ bool BackBuffer::SavePng(const std::string& path) const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, "png");
-    if (!writer.write(*m_image)) {
+    // QSaveFile commits a write that a full disk cut short; flushing first reports it.
+    if (!writer.write(*m_image) || !file.flush()) {
         file.cancelWriting();
         return false;
     }

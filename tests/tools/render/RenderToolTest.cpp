@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct RunResult {
@@ -262,6 +265,22 @@ TEST(RenderToolConventions, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(version.out, "orvanta-render " ORVANTA_VERSION "\n");
     // Only on their own: beside other arguments they are unknown ones.
     EXPECT_EQ(Render({"--state", "--help"}).status, 2);
+}
+
+TEST_F(RenderTool, AFullDiskIsAFailureAndLeavesNoPartFile)
+{
+    // No file may grow past 100 bytes, as on a disk that is full.
+    QProcess process;
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(ORVANTA_RENDER), {"-C", At("work"), "--out", At("full.png")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_NE(process.readAllStandardError().indexOf("full.png"), -1);
+    EXPECT_FALSE(QFileInfo::exists(At("full.png")));
 }
 
 } // namespace
