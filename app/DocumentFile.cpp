@@ -1,8 +1,9 @@
 #include "DocumentFile.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 void DocumentFile::OnNewDocument()
 {
@@ -21,8 +22,8 @@ bool DocumentFile::OnOpenDocument(const QString& path)
 
 bool DocumentFile::OnSaveDocument(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit())
+    // The document holds nothing, so its file is written empty.
+    if (!WriteWholeFile(path, [](QIODevice&) { return true; }))
         return false;
     SetPathName(path);
     return true;

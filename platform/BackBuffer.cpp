@@ -2,11 +2,11 @@
 
 #include "PainterSurface.h"
 #include "SharedPainter.h"
+#include "WholeFile.h"
 
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -57,16 +57,10 @@ Colour BackBuffer::PixelAt(int x, int y) const
 
 bool BackBuffer::SavePng(const std::string& path) const
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "png");
-    // QSaveFile commits a write that a full disk cut short; flushing first reports it.
-    if (!writer.write(*m_image) || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(QString::fromStdString(path), [this](QIODevice& file) {
+        QImageWriter writer(&file, "png");
+        return writer.write(*m_image);
+    });
 }
 
 const QImage& BackBuffer::Pixels() const { return *m_image; }

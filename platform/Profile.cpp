@@ -3,10 +3,10 @@
 #include "IniText.h"
 #include "Paths.h"
 #include "ProfileCache.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -84,16 +84,7 @@ bool WritePrivateProfileEntries(const std::vector<ProfileEntry>& entries, const 
     for (const ProfileEntry& entry : entries)
         bytes = IniText(bytes).WithValue(entry.section, entry.key, entry.value);
 
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    // QSaveFile commits a short write (a full disk) as if it were whole, so the
-    // bytes are flushed and counted before the rename.
-    if (out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.flush()
-        || out.size() != qint64(bytes.size())) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return WriteWholeFile(target, [&bytes](QIODevice& out) {
+        return out.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    });
 }

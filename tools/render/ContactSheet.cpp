@@ -4,10 +4,10 @@
 #include "OffscreenHost.h"
 #include "PictureTable.h"
 #include "Public.h"
+#include "WholeFile.h"
 
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -111,13 +111,8 @@ ContactSheet PaintContactSheet()
 
 bool SavePng(const QImage& picture, const QString& file)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&out, "png");
-    if (!writer.write(picture)) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return WriteWholeFile(file, [&picture](QIODevice& out) {
+        QImageWriter writer(&out, "png");
+        return writer.write(picture);
+    });
 }

@@ -1,10 +1,11 @@
 #include "ThemeFolder.h"
 
+#include "WholeFile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 namespace {
 
@@ -30,9 +31,9 @@ QString ThemeFolder::Prepare(const QString& relativePath)
 
 void ThemeFolder::Commit(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
-        m_error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!WriteWholeFile(path, write, &reason))
+        m_error = QStringLiteral("cannot write %1: %2").arg(path, reason);
 }
 
 void ThemeFolder::WriteFile(const QString& relativePath, const QByteArray& bytes)

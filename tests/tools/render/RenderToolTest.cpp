@@ -269,18 +269,22 @@ TEST(RenderToolConventions, HelpAndVersionGoToStandardOutput)
 
 TEST_F(RenderTool, AFullDiskIsAFailureAndLeavesNoPartFile)
 {
-    // No file may grow past 100 bytes, as on a disk that is full.
-    QProcess process;
-    process.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(QStringLiteral(ORVANTA_RENDER), {"-C", At("work"), "--out", At("full.png")});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_NE(process.readAllStandardError().indexOf("full.png"), -1);
-    EXPECT_FALSE(QFileInfo::exists(At("full.png")));
+    const QStringList outputs[] = {{"--out", At("full.png")}, {"--contact-sheet", At("full.png")}};
+    for (const QStringList& output : outputs) {
+        SCOPED_TRACE(output.join(' ').toStdString());
+        // No file may grow past 100 bytes, as on a disk that is full.
+        QProcess process;
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(QStringLiteral(ORVANTA_RENDER), QStringList{"-C", At("work")} + output);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_NE(process.readAllStandardError().indexOf("full.png"), -1);
+        EXPECT_FALSE(QFileInfo::exists(At("full.png")));
+    }
 }
 
 } // namespace
