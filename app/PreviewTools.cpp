@@ -8,6 +8,7 @@
 #include "PaneCanvas.h"
 #include "PreviewPane.h"
 #include "ThemeCheckPanel.h"
+#include "ThemeWatcher.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,7 +39,9 @@ CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
     }, &frame);
     frame.addDockWidget(Qt::RightDockWidgetArea, m_pCheckPanel);
     m_pCheckPanel->hide();
-    // Refreshed once after a paint: a theme edit shows in the preview and in the list together.
+    // The watcher's repaint follows each change it reports, and the list is refreshed once after
+    // that paint: a theme edit shows in the preview and in the list together.
+    connect(&preview.Watcher(), &ThemeWatcher::ChangesSeen, m_pCheckPanel, &CThemeCheckPanel::MarkStale);
     preview.SetPaintObserver([this] {
         if (m_bCheckQueued)
             return;

@@ -1,10 +1,7 @@
 #include "ThemeCheckPanel.h"
 
 #include "LumvexView.h"
-#include "Paths.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -57,23 +54,12 @@ QString Detail(const PictureFinding& finding)
     }
 }
 
-// The files the check reads, with their sizes and times: when it is unchanged, so is the report.
-QString Fingerprint(const CLumvexView& view)
+// The folders and files the check reads; the watcher reports changes inside them.
+QString CheckedPaths(const CLumvexView& view)
 {
-    QString print = Text(view.m_strIconPath) + QLatin1Char('|') + Text(view.m_strWallpaper);
-    const std::string folders[] = {view.m_strIconPath, "default_icons\\", "cfg\\"};
-    for (const std::string& folder : folders) {
-        const QDir dir(Text(ResolvePath(folder.empty() ? std::string(".") : folder)));
-        for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
-            print += QLatin1Char('|') + file.fileName() + QString::number(file.size())
-                     + QString::number(file.lastModified().toMSecsSinceEpoch());
-    }
-    for (const std::string& ini : {view.m_strCommonIni, view.m_strMainMenuIni}) {
-        const QFileInfo file(Text(ResolvePath(ini)));
-        print += QLatin1Char('|') + Text(ini) + QString::number(file.exists() ? file.size() : -1)
-                 + QString::number(file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0);
-    }
-    return print;
+    return QStringList{Text(view.m_strIconPath), Text(view.m_strWallpaper), Text(view.m_strCommonIni),
+                       Text(view.m_strMainMenuIni)}
+        .join(QLatin1Char('|'));
 }
 
 QString UnusedDetail(const UnusedFile& file)
@@ -143,10 +129,11 @@ void CThemeCheckPanel::RefreshIfChanged()
 {
     if (isHidden())
         return;
-    const QString print = Fingerprint(m_view);
-    if (print == m_fingerprint)
+    const QString paths = CheckedPaths(m_view);
+    if (!m_bStale && paths == m_checkedPaths)
         return;
-    m_fingerprint = print;
+    m_checkedPaths = paths;
+    m_bStale = false;
     Refresh();
 }
 

@@ -21,7 +21,10 @@ public:
 
     CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen, QWidget* parent = nullptr);
 
-    // Checks again when a file of the theme changed since the last check; only while shown.
+    // A file of the theme changed: the next RefreshIfChanged checks again.
+    void MarkStale() { m_bStale = true; }
+    // Checks again when a file of the theme changed or the paths moved since the last check;
+    // only while shown.
     void RefreshIfChanged();
     // Checks again now.
     void Refresh();
@@ -39,5 +42,6 @@ private:
     QLabel* m_pSummary;
     QTreeWidget* m_pList;
     ThemeReport m_report;
-    QString m_fingerprint;
+    bool m_bStale = true;
+    QString m_checkedPaths;
 };

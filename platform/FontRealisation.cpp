@@ -70,8 +70,8 @@ QFont CachedFont(const FontSpec& attributes)
     // may bring more, so the list starts again when full.
     constexpr std::size_t kMostFonts = 64;
     static std::vector<std::pair<FontSpec, QFont>> realised;
-    for (const auto& [spec, font] : realised) {
-        if (spec == attributes)
+    for (const auto& [known, font] : realised) {
+        if (known == attributes)
             return font;
     }
     if (realised.size() >= kMostFonts)
