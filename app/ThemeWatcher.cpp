@@ -51,11 +51,8 @@ void ThemeWatcher::Rearm()
         if (!path.isEmpty())
             wanted.insert(path);
     }
-    for (const std::string& file : TakeUsedFiles()) {
-        const QString path = QString::fromStdString(file);
-        if (QFileInfo(path).isFile())
-            wanted.insert(path);
-    }
+    for (const std::string& file : TakeUsedFiles())
+        wanted.insert(QString::fromStdString(file));
     const QStringList watched = WatchedPaths();
     QStringList gone;
     for (const QString& path : watched) {
@@ -65,8 +62,9 @@ void ThemeWatcher::Rearm()
     if (!gone.isEmpty())
         m_watcher.removePaths(gone);
     QStringList fresh;
+    // Only paths not watched yet are looked at, so a paint costs no file calls here.
     for (const QString& path : wanted) {
-        if (!watched.contains(path))
+        if (!watched.contains(path) && QFileInfo::exists(path))
             fresh << path;
     }
     if (!fresh.isEmpty())
