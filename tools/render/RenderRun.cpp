@@ -6,6 +6,7 @@
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
+#include "RenderExit.h"
 #include "ViewState.h"
 
 #include <iostream>
@@ -56,7 +57,7 @@ int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events
     for (const InputEvent& event : events) {
         if (event.kind == InputEvent::Kind::Shot) {
             if (!WritePane(host, event.file))
-                return 1;
+                return kRenderCannotWrite;
             continue;
         }
         DeliverEvent(view, event);
@@ -64,10 +65,10 @@ int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events
     }
 
     if (!args.outFile.empty() && !WritePane(host, args.outFile))
-        return 1;
+        return kRenderCannotWrite;
     if (!args.contactSheet.empty() && !SavePng(PaintContactSheet().picture, QString::fromStdString(args.contactSheet))) {
         std::cerr << "orvanta-render: cannot write \"" << args.contactSheet << "\"\n";
-        return 1;
+        return kRenderCannotWrite;
     }
     if (args.printState)
         std::cout << ViewStateJson(view, host.StatusText());
@@ -77,7 +78,7 @@ int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events
     }
     if (!std::cout.flush()) {
         std::cerr << "orvanta-render: cannot write to standard output\n";
-        return 1;
+        return kRenderCannotWrite;
     }
-    return 0;
+    return kRenderDone;
 }

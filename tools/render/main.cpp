@@ -3,6 +3,7 @@
 
 #include "EventScript.h"
 #include "RenderArguments.h"
+#include "RenderExit.h"
 #include "RenderRun.h"
 
 #include <QDir>
@@ -15,12 +16,10 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-
 int Fail(const std::string& message)
 {
     std::cerr << "orvanta-render: " << message << "\n";
-    return kBadInput;
+    return kRenderBadInput;
 }
 
 bool ReadEvents(const std::string& file, std::string& text, std::string& error)
@@ -54,11 +53,11 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << kRenderUsage;
-        return 0;
+        return kRenderDone;
     }
     if (argc == 2 && std::string(argv[1]) == "--version") {
         std::cout << "orvanta-render " ORVANTA_VERSION "\n";
-        return 0;
+        return kRenderDone;
     }
     std::string error;
     auto args = ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc), error);
