@@ -1,8 +1,8 @@
 # cmake -DSOURCE_DIR=<tree> -P IncludeLayers.cmake
 # Fails when an include runs against the layers: the view (preview/, screens/, input/)
-# reads only itself and platform/, platform/ only itself, and neither the view nor
-# platform/'s headers see Qt. Quoted includes are matched by file name, which is
-# unique in the tree.
+# reads only itself and platform/, platform/ only itself, catalog/ only itself and the
+# screen numbers; none of them sees Qt, but for platform/'s sources. Quoted includes
+# are matched by file name, which is unique in the tree.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -10,24 +10,27 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "IncludeLayers.cmake needs -DSOURCE_DIR=<the source tree>")
 endif()
 
-# Where each header of the tree lives.
+# The folder each header of the tree lives in.
 set(folders app settings tools catalog check preview screens input platform)
 foreach(folder ${folders})
   file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h)
   foreach(header ${headers})
     get_filename_component(name ${header} NAME)
-    set(home_${name} ${folder})
+    get_filename_component(home ${header} DIRECTORY)
+    set(home_${name} ${home})
   endforeach()
 endforeach()
 
 # layer: the folders whose files are checked; below: the folders they may include.
 set(view_folders preview screens input)
-set(view_below preview screens input platform)
+set(view_below preview preview/ids screens input platform)
 set(platform_folders platform)
 set(platform_below platform)
+set(catalog_folders catalog)
+set(catalog_below catalog preview/ids)
 
 set(faults "")
-foreach(layer view platform)
+foreach(layer view platform catalog)
   foreach(folder ${${layer}_folders})
     file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
     foreach(file ${files})
