@@ -1,7 +1,8 @@
 # cmake -DSOURCE_DIR=<tree> -P IncludeLayers.cmake
 # Fails when an include runs against the layers: the view (preview/, screens/, input/)
 # reads only itself and platform/, platform/ only itself, catalog/ only itself and the
-# screen numbers; none of them sees Qt, but for platform/'s sources. Quoted includes
+# screen numbers, settings/ nothing of app/; none of them but settings/ and platform/'s
+# sources sees Qt. Quoted includes
 # are matched by file name, which is unique in the tree.
 
 cmake_minimum_required(VERSION 3.22)
@@ -21,23 +22,29 @@ foreach(folder ${folders})
   endforeach()
 endforeach()
 
-# layer: the folders whose files are checked; below: the folders they may include.
+# For each layer: the folders whose files are checked, the folders they may include,
+# and which of their files may include Qt.
 set(view_folders preview screens input)
 set(view_below preview preview/ids screens input platform)
+set(view_qt none)
 set(platform_folders platform)
 set(platform_below platform)
+set(platform_qt sources)
 set(catalog_folders catalog)
 set(catalog_below catalog preview/ids)
+set(catalog_qt none)
+set(settings_folders settings)
+set(settings_below settings preview preview/ids screens input platform)
+set(settings_qt all)
 
 set(faults "")
-foreach(layer view platform catalog)
+foreach(layer view platform catalog settings)
   foreach(folder ${${layer}_folders})
     file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
     foreach(file ${files})
       file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
-      # platform/ wraps Qt in its sources; its headers, and the whole view, stay free of it.
       set(qt_free TRUE)
-      if(layer STREQUAL "platform" AND file MATCHES "\\.cpp$")
+      if(${layer}_qt STREQUAL "all" OR (${layer}_qt STREQUAL "sources" AND file MATCHES "\\.cpp$"))
         set(qt_free FALSE)
       endif()
       file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
