@@ -15,7 +15,8 @@ using ::kDisplayTop;
 using ::kDisplayWidth;
 inline const QRect kDisplay{kDisplayLeft, kDisplayTop, kDisplayWidth, kDisplayHeight};
 
-// The program's right and bottom edges are exclusive, as a QRect's width and height count.
+// The program's rectangles leave out their right and bottom edges; from the width and height
+// a QRect covers the same pixels.
 inline QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
 // The two keys of the body that the program reacts to, and where it draws them pressed.
