@@ -22,9 +22,6 @@ constexpr FiveWayKey kFiveWayKeys[] = {
 };
 
 // Where the lit pictures go, at their natural sizes.
-constexpr int kPlayerFiveWayInsetLeft = 6;
-constexpr int kPlayerFiveWayGapAboveSoftKeys = 5;
-constexpr int kCalcKeyInsetLeft = 20;
 constexpr int kCalcKeyTop = 301;  // a pane coordinate, not measured from the display
 constexpr int kCalcSymbolInsetLeft = 32;
 constexpr int kCalcSymbolInsetTop = 115;
@@ -52,14 +49,14 @@ void CLumvexView::OnKeyDown(unsigned nFlags)
         LoadThemeImage(picture, key->playerPicture);
         const int nBottom = WrapSub(WrapSub(m_nScreenTop + kDisplayHeight, m_nLeftSoftKeyHeight),
                                     kPlayerFiveWayGapAboveSoftKeys);
-        const int nLeft = L + kPlayerFiveWayInsetLeft;
+        const int nLeft = L + kPlayerFiveWayLeftInset;
         picture.Draw(*surface, Rect{nLeft, WrapSub(nBottom, int(picture.GetHeight())),
                                     nLeft + int(picture.GetWidth()), nBottom});
     } else if (m_nScreen == SCREEN_CALCULATOR) {
         auto surface = m_host.OpenWindowSurface();
         Image picture;
         LoadThemeImage(picture, key->calcKeyPicture);
-        const int nLeft = L + kCalcKeyInsetLeft;
+        const int nLeft = L + kCalcFiveWayLeftInset;
         picture.Draw(*surface, Rect{nLeft, kCalcKeyTop, nLeft + int(picture.GetWidth()),
                                     kCalcKeyTop + int(picture.GetHeight())});
         if (key->calcSymbolPicture) {

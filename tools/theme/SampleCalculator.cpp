@@ -161,7 +161,7 @@ QImage PaintCalcKeypad(const ThemePicture& picture)
     const int areaBottom = layout::kDisplayTop + layout::HeaderHeight()
                            + layout::PictureSize("calculator_display_area_bg").height() + area.height();
     const int middle = areaBottom - area.height() / 2;
-    const int left = layout::kDisplayLeft + 230 - picture.width;
+    const int left = layout::kDisplayLeft + layout::kDisplayWidth - layout::kKeypadRightInset - picture.width;
     const int top = middle - picture.height / 2;
     for (int i = 0; i < 12; ++i) {
         const int x = layout::kKeypadLeft + (i % 3) * (key.width() + layout::kKeyGapX) - left;

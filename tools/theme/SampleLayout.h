@@ -1,32 +1,39 @@
 #pragma once
 
+#include "PhoneGeometry.h"
+
 #include <QRect>
 #include <QSize>
 
 // Where the program puts things, as far as the sample's pictures must line up with them.
-// Pane coordinates; the display's top-left corner is at (72, 122).
+// Pane coordinates, the program's own.
 namespace layout {
 
-inline constexpr int kDisplayLeft = 72;
-inline constexpr int kDisplayTop = 122;
-inline constexpr int kDisplayWidth = 240;
-inline constexpr int kDisplayHeight = 320;
+using ::kDisplayHeight;
+using ::kDisplayLeft;
+using ::kDisplayTop;
+using ::kDisplayWidth;
 inline const QRect kDisplay{kDisplayLeft, kDisplayTop, kDisplayWidth, kDisplayHeight};
 
+// The program's rectangles leave out their right and bottom edges; from the width and height
+// a QRect covers the same pixels.
+inline QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
 // The two keys of the body that the program reacts to, and where it draws them pressed.
-inline const QRect kMusicKey{95, 555, 35, 35};
-inline const QRect kChangeViewKey{256, 716, 44, 28};
+inline const QRect kMusicKey = ToQRect(kMusicKeyZone);
+inline const QRect kChangeViewKey = ToQRect(kChangeViewKeyZone);
 
 // The calculator keypad: first key, gaps between keys.
-inline constexpr int kKeypadLeft = 172;
-inline constexpr int kKeypadTop = 275;
-inline constexpr int kKeyGapX = 5;
-inline constexpr int kKeyGapY = 9;
+using ::kKeyGapX;
+using ::kKeyGapY;
+using ::kKeypadLeft;
+using ::kKeypadRightInset;
+using ::kKeypadTop;
 
 // The progress meter of the music player, fixed in the pane.
-inline constexpr int kMeterLeft = 156;
-inline constexpr int kMeterTop = 345;
-inline constexpr int kMeterFinishLeft = 302;
+using ::kMeterFinishLeft;
+using ::kMeterStartLeft;
+using ::kMeterTop;
 
 // The standard size of a theme picture (the table's), and the sample's layout values.
 QSize PictureSize(const char* id);

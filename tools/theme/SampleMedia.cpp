@@ -182,7 +182,7 @@ QImage PaintAudioPreview(const ThemePicture& picture)
     const QSize fill = layout::PictureSize("meter01_filled_segment_std");
     const QSize cap = layout::PictureSize("meter02_filled_finish_std");
     const qreal grooveTop = layout::kMeterTop + (cap.height() - fill.height()) / 2.0 - top;
-    const qreal grooveLeft = layout::kMeterLeft - layout::kDisplayLeft;
+    const qreal grooveLeft = layout::kMeterStartLeft - layout::kDisplayLeft;
     const qreal grooveRight = layout::kMeterFinishLeft + cap.width() - layout::kDisplayLeft;
     painter.setBrush(WithAlpha(kWhite, 48));
     painter.drawRoundedRect(QRectF(grooveLeft, grooveTop, grooveRight - grooveLeft, fill.height()), fill.height() / 2.0,
