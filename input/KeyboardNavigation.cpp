@@ -1,10 +1,9 @@
+#include "KeyWords.h"
 #include "LumvexView.h"
 
 #include "Wrap32.h"
 
 namespace {
-
-constexpr unsigned kReleaseFlags = 0xC000;  // released, and down before
 
 struct FiveWayKey {
     unsigned nPressFlags;    // main Enter and the arrow-key block only
@@ -14,11 +13,11 @@ struct FiveWayKey {
 };
 
 constexpr FiveWayKey kFiveWayKeys[] = {
-    {0x0148, "fiveway_up_sel", "calculator_fiveway_add", "calculator_symbol_add"},
-    {0x0150, "fiveway_down_sel", "calculator_fiveway_subtract", "calculator_symbol_subtract"},
-    {0x014b, "fiveway_left_sel", "calculator_fiveway_multiply", "calculator_symbol_multiply"},
-    {0x014d, "fiveway_right_sel", "calculator_fiveway_divide", "calculator_symbol_divide"},
-    {0x001c, "fiveway_center_sel", "calculator_fiveway_equal", nullptr},
+    {kUpKey, "fiveway_up_sel", "calculator_fiveway_add", "calculator_symbol_add"},
+    {kDownKey, "fiveway_down_sel", "calculator_fiveway_subtract", "calculator_symbol_subtract"},
+    {kLeftKey, "fiveway_left_sel", "calculator_fiveway_multiply", "calculator_symbol_multiply"},
+    {kRightKey, "fiveway_right_sel", "calculator_fiveway_divide", "calculator_symbol_divide"},
+    {kEnterKey, "fiveway_center_sel", "calculator_fiveway_equal", nullptr},
 };
 
 // Where the lit pictures go, at their natural sizes.

@@ -1,12 +1,12 @@
 #include "RenderRun.h"
 
 #include "ContactSheet.h"
-#include "EventDelivery.h"
 #include "FileCaching.h"
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
 #include "RenderExit.h"
+#include "ViewInput.h"
 #include "ViewState.h"
 
 #include <iostream>
@@ -23,7 +23,7 @@ bool WritePane(OffscreenHost& host, const std::string& file)
 
 } // namespace
 
-int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events)
+int RunRender(const RenderArguments& args, const std::vector<ScriptEvent>& events)
 {
     SetFileCaching(!args.noCache);
     CLumvexDoc doc;
@@ -54,13 +54,13 @@ int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events
 
     host.Invalidate(true);
     host.PaintPending();
-    for (const InputEvent& event : events) {
-        if (event.kind == InputEvent::Kind::Shot) {
-            if (!WritePane(host, event.file))
+    for (const ScriptEvent& event : events) {
+        if (const Shot* shot = std::get_if<Shot>(&event)) {
+            if (!WritePane(host, shot->file))
                 return kRenderCannotWrite;
             continue;
         }
-        DeliverEvent(view, event);
+        DeliverInput(view, std::get<ViewInput>(event));
         host.PaintPending();
     }
 

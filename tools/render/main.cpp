@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         return Fail(error + "\n" + kRenderUsage);
 
     // Every input is checked before anything is drawn or written.
-    std::vector<InputEvent> events;
+    std::vector<ScriptEvent> events;
     if (!args->eventsFile.empty()) {
         std::string script;
         if (!ReadEvents(args->eventsFile, script, error))
@@ -88,9 +88,9 @@ int main(int argc, char** argv)
         args->outFile = FromStartFolder(args->outFile);
     if (!args->contactSheet.empty())
         args->contactSheet = FromStartFolder(args->contactSheet);
-    for (InputEvent& event : events) {
-        if (event.kind == InputEvent::Kind::Shot)
-            event.file = FromStartFolder(event.file);
+    for (ScriptEvent& event : events) {
+        if (Shot* shot = std::get_if<Shot>(&event))
+            shot->file = FromStartFolder(shot->file);
     }
     if (!args->workDir.empty() && !QDir::setCurrent(QString::fromStdString(args->workDir)))
         return Fail("-C: cannot enter \"" + args->workDir + "\"");
