@@ -106,7 +106,7 @@ public:
     void OnLButtonUp(int x, int y);
     // The second press of a double-click, instead of OnLButtonDown.
     void OnLButtonDblClk(int x, int y);
-    // nFlags: the keystroke flags word (scan code, 0x0100 extended, 0x4000 repeat, 0x8000 release).
+    // nFlags: the keystroke flags word, its bits and the five-way words named in KeyWords.h.
     void OnKeyDown(unsigned nFlags);
     void OnKeyUp(unsigned nFlags);
     void OnMouseWheel(int zDelta);
