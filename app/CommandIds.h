@@ -34,6 +34,9 @@ enum : int {
     ID_VIEW_ZOOM_OUT = 32778,
     ID_VIEW_ZOOM_RESET = 32779,
     ID_VIEW_ZOOM_1 = 32780,  // to ID_VIEW_ZOOM_1 + kLargestZoom - 1
+    ID_VIEW_ZOOM_FIT = 32784,
+    ID_FILE_OPEN_THEME_FOLDER = 32785,
+    ID_FILE_THEME_FOLDER1 = 32786,  // to ID_FILE_THEME_FOLDER1 + kRecentThemeFolderCount - 1
 
     AFX_IDS_APP_TITLE = 57344,
     AFX_IDS_IDLEMESSAGE = 57345,
@@ -43,4 +46,5 @@ enum : int {
 };
 
 inline constexpr int kRecentFileCount = 4;
+inline constexpr int kRecentThemeFolderCount = 6;
 inline constexpr int kLargestZoom = 4;

@@ -36,10 +36,13 @@ constexpr CommandInfo kCommands[] = {
     {ID_VIEW_ZOOM_1 + 1, "2x"},
     {ID_VIEW_ZOOM_1 + 2, "3x"},
     {ID_VIEW_ZOOM_1 + 3, "4x"},
+    {ID_VIEW_ZOOM_FIT, "适合窗口"},
+    {ID_FILE_OPEN_THEME_FOLDER, "打开主题文件夹(&T)..."},
 };
 
 constexpr int kFileMenu[] = {
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_SEPARATOR,
+    ID_FILE_OPEN_THEME_FOLDER, ID_SEPARATOR,
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_SEPARATOR,
     ID_FILE_MRU_FILE1, ID_SEPARATOR,
     ID_FILE_SAVE_PREVIEW, ID_FILE_COPY_PREVIEW, ID_FILE_EXPORT_SCREENS, ID_SEPARATOR,
@@ -49,7 +52,7 @@ constexpr int kEditMenu[] = {ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_CO
 constexpr int kViewMenu[] = {
     ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_SEPARATOR,
     ID_VIEW_THEME_CHECK, ID_SEPARATOR,
-    ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET,
+    ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET, ID_VIEW_ZOOM_FIT,
     ID_VIEW_ZOOM_1, ID_VIEW_ZOOM_1 + 1, ID_VIEW_ZOOM_1 + 2, ID_VIEW_ZOOM_1 + 3,
 };
 constexpr int kHelpMenu[] = {ID_APP_ABOUT};
@@ -77,7 +80,7 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+Ins", ID_EDIT_COPY},      {"Ctrl+V", ID_EDIT_PASTE},       {"Shift+Ins", ID_EDIT_PASTE},
     {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
     {"Ctrl+=", ID_VIEW_ZOOM_IN},     {"Ctrl++", ID_VIEW_ZOOM_IN},     {"Ctrl+-", ID_VIEW_ZOOM_OUT},
-    {"Ctrl+0", ID_VIEW_ZOOM_RESET},
+    {"Ctrl+0", ID_VIEW_ZOOM_RESET},  {"Ctrl+9", ID_VIEW_ZOOM_FIT},    {"Ctrl+Shift+O", ID_FILE_OPEN_THEME_FOLDER},
 };
 
 constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -123,6 +126,8 @@ constexpr StringEntry kStrings[] = {
     {ID_VIEW_ZOOM_1 + 1, "放大到两倍\n2x"},
     {ID_VIEW_ZOOM_1 + 2, "放大到三倍\n3x"},
     {ID_VIEW_ZOOM_1 + 3, "放大到四倍\n4x"},
+    {ID_VIEW_ZOOM_FIT, "把手机按窗口能容下的最大倍数显示\n适合窗口"},
+    {ID_FILE_OPEN_THEME_FOLDER, "选择主题的工作文件夹，在那里重新开始预览\n打开主题文件夹"},
 };
 
 // The entries of the recent-file list share the first entry's prompt.

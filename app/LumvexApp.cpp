@@ -3,10 +3,12 @@
 #include "AboutDlg.h"
 #include "AppIcon.h"
 #include "Commands.h"
+#include "DialogFolders.h"
 #include "LumvexDoc.h"
 #include "Paths.h"
 #include "PreviewPane.h"
 #include "PreviewTools.h"
+#include "WindowState.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -20,6 +22,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -30,8 +33,6 @@ constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
 // The document template's document name: the title of a new document.
 constexpr const char* kDocumentName = "Orvanta 1.0420";
 
-const QSize kInitialWindowSize(1120, 860);
-
 } // namespace
 
 CLumvexApp::CLumvexApp(QStringList arguments)
@@ -39,7 +40,11 @@ CLumvexApp::CLumvexApp(QStringList arguments)
 {
 }
 
-CLumvexApp::~CLumvexApp() = default;
+CLumvexApp::~CLumvexApp()
+{
+    if (m_pMainWnd && m_pSettings)
+        SaveWindowState(*m_pMainWnd, *m_pSettings);
+}
 
 bool CLumvexApp::InitInstance()
 {
@@ -50,6 +55,7 @@ bool CLumvexApp::InitInstance()
     m_pSettings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                               QString::fromUtf8(kRegistryKey), LoadString(AFX_IDS_APP_TITLE));
     m_recentFiles.ReadList(*m_pSettings);
+    m_recentThemeFolders.ReadList(*m_pSettings);
 
     if (!ProcessShellCommand())
         return false;
@@ -115,18 +121,81 @@ bool CLumvexApp::CreateDocumentAndFrame()
 {
     m_pDocument = std::make_unique<CLumvexDoc>();
     m_pMainWnd = std::make_unique<CMainFrame>();
-    if (QScreen* screen = m_pMainWnd->screen())
-        m_pMainWnd->resize(kInitialWindowSize.boundedTo(screen->availableSize() * 0.9));
     if (!m_pMainWnd->LoadFrame(m_failingStep)) {
         m_pMainWnd.reset();
         return false;
     }
     ConnectCommands();
     m_pPreviewTools = new CPreviewTools(*m_pMainWnd, *m_pSettings);
+    if (!RestoreWindowState(*m_pMainWnd, *m_pSettings)) {
+        if (QScreen* screen = m_pMainWnd->screen())
+            m_pMainWnd->setGeometry(FirstWindowGeometry(m_pMainWnd->sizeHint(), screen->availableGeometry()));
+    }
     m_docFile.OnNewDocument();
     DocumentChanged();
+    ThemeFoldersChanged();
     m_pMainWnd->InitialUpdateFrame();
     return true;
+}
+
+void CLumvexApp::OnOpenThemeFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        m_pMainWnd.get(), tr("打开主题文件夹"), DialogFolders::LastFolder(*m_pSettings, DialogFolders::kThemes),
+        QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    DialogFolders::Remember(*m_pSettings, DialogFolders::kThemes, QFileInfo(folder).absolutePath());
+    // The window goes away with the restart: not while its own menu command still runs.
+    QTimer::singleShot(0, this, [this, folder] { OpenThemeFolder(folder); });
+}
+
+void CLumvexApp::OnOpenRecentThemeFolder(int nIndex)
+{
+    const QString folder = m_recentThemeFolders.Files().value(nIndex);
+    if (folder.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, folder, nIndex] {
+        if (OpenThemeFolder(folder))
+            return;
+        // A folder that is gone leaves the list.
+        m_recentThemeFolders.Remove(nIndex);
+        ThemeFoldersChanged();
+    });
+}
+
+bool CLumvexApp::OpenThemeFolder(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir()) {
+        m_pMainWnd->ShowActionResult(tr("没有文件夹 %1").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    SaveWindowState(*m_pMainWnd, *m_pSettings);
+    // As at exit: the panes go first (the view saves the paths in the old folder), then the document.
+    m_pPreviewTools = nullptr;
+    m_pMainWnd.reset();
+    m_pDocument.reset();
+    const bool bEntered = QDir::setCurrent(absolute);
+    if (!CreateDocumentAndFrame())
+        return false;
+    m_pMainWnd->show();
+    if (!bEntered) {
+        m_pMainWnd->ShowActionResult(tr("无法进入文件夹 %1").arg(QDir::toNativeSeparators(absolute)));
+        return false;
+    }
+    m_recentThemeFolders.Add(absolute);
+    ThemeFoldersChanged();
+    NoteMissingPhoneBody();
+    m_pMainWnd->ShowActionResult(tr("主题文件夹：%1").arg(QDir::toNativeSeparators(absolute)));
+    return true;
+}
+
+void CLumvexApp::ThemeFoldersChanged()
+{
+    m_recentThemeFolders.WriteList(*m_pSettings);
+    m_pMainWnd->SetRecentThemeFolders(m_recentThemeFolders.Files(),
+                                      [this](int nIndex) { OnOpenRecentThemeFolder(nIndex); });
 }
 
 void CLumvexApp::ConnectCommands()
@@ -140,6 +209,7 @@ void CLumvexApp::ConnectCommands()
         {ID_FILE_PRINT_PREVIEW, &CLumvexApp::OnFilePrintPreview},
         {ID_FILE_PRINT_SETUP, &CLumvexApp::OnFilePrintSetup},
         {ID_APP_ABOUT, &CLumvexApp::OnAppAbout},
+        {ID_FILE_OPEN_THEME_FOLDER, &CLumvexApp::OnOpenThemeFolder},
     };
     // Named copies: clang 14 cannot capture a structured binding.
     for (const auto& command : handlers) {

@@ -44,6 +44,10 @@ public:
     bool SaveDocumentAs(const QString& path);
     void OnFileSave();
     void OnOpenRecentFile(int nIndex);
+    // Saves the paths where the view worked, then starts the document, the window and the view
+    // again in folder, as a start there would. False when folder cannot be entered.
+    bool OpenThemeFolder(const QString& folder);
+    const RecentFileList& RecentThemeFolders() const { return m_recentThemeFolders; }
 
 private:
     // Nothing when the command line is bad; a relative FILE is named from the start folder.
@@ -59,6 +63,9 @@ private:
     void OnFilePrintPreview();
     void OnFilePrintSetup();
     void OnAppAbout();
+    void OnOpenThemeFolder();
+    void OnOpenRecentThemeFolder(int nIndex);
+    void ThemeFoldersChanged();
     void DocumentChanged();
     void ReportFailure(const QString& text);
     QPrinter& Printer();
@@ -67,6 +74,7 @@ private:
     FrameStep m_failingStep = FrameStep::None;
     std::unique_ptr<QSettings> m_pSettings;
     RecentFileList m_recentFiles{kRecentFileCount};
+    RecentFileList m_recentThemeFolders{kRecentThemeFolderCount, QStringLiteral("Recent Theme Folders")};
     std::unique_ptr<QPrinter> m_pPrinter;
     // Destroyed in reverse: the frame and its panes first, then the document.
     std::unique_ptr<CLumvexDoc> m_pDocument;

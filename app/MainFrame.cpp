@@ -22,6 +22,7 @@ namespace {
 constexpr int kCommandPaneWidth = 260;
 constexpr int kPreviewPaneWidth = 200;
 constexpr const char* kWindowTitle = "Orvanta";
+constexpr int kActionResultMilliseconds = 15000;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -67,6 +68,10 @@ void CMainFrame::LoadMenu()
                 action = menu->addSeparator();
             if (bAfterRecentFiles && !m_pRecentFilesEnd)
                 m_pRecentFilesEnd = action;
+            if (nID == ID_FILE_OPEN_THEME_FOLDER) {
+                m_pThemeFoldersMenu = menu->addMenu(tr("最近的主题文件夹"));
+                m_pThemeFoldersMenu->setEnabled(false);
+            }
             if (nID == ID_FILE_MRU_FILE1) {
                 m_pFileMenu = menu;
                 m_recentFileItems.push_back(action);
@@ -255,6 +260,17 @@ void CMainFrame::SetRecentFiles(const QStringList& files, const std::function<vo
     }
 }
 
+void CMainFrame::SetRecentThemeFolders(const QStringList& folders, const std::function<void(int)>& open)
+{
+    m_pThemeFoldersMenu->clear();
+    m_pThemeFoldersMenu->setEnabled(!folders.isEmpty());
+    for (int i = 0; i < folders.size(); ++i) {
+        QAction* item = m_pThemeFoldersMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(folders[i])));
+        connect(item, &QAction::triggered, this, [open, i] { open(i); });
+    }
+}
+
 void CMainFrame::SetDocumentTitle(const QString& title)
 {
     setWindowTitle(title + QStringLiteral(" - ") + Text(kWindowTitle));
@@ -264,6 +280,12 @@ void CMainFrame::SetMessageText(const QString& text)
 {
     if (!m_aStatusPanes.empty())
         m_aStatusPanes[0]->setText(text);
+}
+
+void CMainFrame::ShowActionResult(const QString& text)
+{
+    if (m_wndStatusBar)
+        m_wndStatusBar->showMessage(text, kActionResultMilliseconds);
 }
 
 void CMainFrame::ShowLockKeys(const LockKeys& keys)

@@ -36,8 +36,13 @@ public:
     void SetCommandHandler(int nID, std::function<void()> handler);
 
     void SetRecentFiles(const QStringList& files, const std::function<void(int)>& open);
+    // The submenu of recent theme folders after "打开主题文件夹...".
+    void SetRecentThemeFolders(const QStringList& folders, const std::function<void(int)>& open);
+    QMenu* RecentThemeFoldersMenu() const { return m_pThemeFoldersMenu; }
     void SetDocumentTitle(const QString& title);
     void SetMessageText(const QString& text);
+    // What a command wrote where, or why it failed; shown for a while over the message pane.
+    void ShowActionResult(const QString& text);
     void ShowLockKeys(const LockKeys& keys);
 
     QSplitter* Splitter() const { return m_wndSplitter; }
@@ -72,6 +77,7 @@ private:
     FrameStep m_failingStep = FrameStep::None;
     std::map<int, QAction*> m_commands;
     QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pThemeFoldersMenu = nullptr;
     QAction* m_pRecentFilesEnd = nullptr;
     std::vector<QAction*> m_recentFileItems;
     std::vector<QLabel*> m_aStatusPanes;

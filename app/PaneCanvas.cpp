@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 PaneCanvas::PaneCanvas(QWidget* parent)
     : QWidget(parent), m_host(1, 1), m_scanCodes(ScanCodeSourceOf(QGuiApplication::platformName()))
@@ -61,6 +62,13 @@ void PaneCanvas::SetZoom(int nZoom)
 
 bool PaneCanvas::event(QEvent* event)
 {
+    if (event->type() == QEvent::Wheel && static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier) {
+        const int nDelta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (nDelta != 0 && m_onZoomStep)
+            m_onZoomStep(nDelta > 0 ? 1 : -1);
+        event->accept();
+        return true;
+    }
     if (std::optional<ViewInput> input = TranslateInput(*event, m_scanCodes)) {
         // Every handler downstream works in pane pixels, whatever the zoom.
         input->x = Unzoomed(input->x, m_nZoom);

@@ -17,12 +17,15 @@ class PaneCanvas final : public QWidget, public ViewHost {
 public:
     using InputHandler = std::function<void(const ViewInput&)>;
     using StatusHandler = std::function<void(const std::string&)>;
+    using ZoomStepHandler = std::function<void(int nStep)>;
 
     explicit PaneCanvas(QWidget* parent = nullptr);
 
     void SetPaintHandler(PaintHandler handler) { m_host.SetPaintHandler(std::move(handler)); }
     void SetInputHandler(InputHandler handler) { m_onInput = std::move(handler); }
     void SetStatusHandler(StatusHandler handler) { m_onStatus = std::move(handler); }
+    // Ctrl and the wheel zoom the pane; the plain wheel stays the phone's.
+    void SetZoomStepHandler(ZoomStepHandler handler) { m_onZoomStep = std::move(handler); }
 
     std::unique_ptr<Surface> OpenWindowSurface() override;
     void InvalidateRect(const Rect& rect, bool bErase) override;
@@ -44,6 +47,7 @@ private:
     OffscreenHost m_host;
     InputHandler m_onInput;
     StatusHandler m_onStatus;
+    ZoomStepHandler m_onZoomStep;
     ScanCodeSource m_scanCodes;
     bool m_bPainting = false;
     int m_nZoom = 1;

@@ -1,13 +1,25 @@
 #include "PreviewPane.h"
 
+#include "CommandIds.h"
 #include "LumvexView.h"
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
 #include "ThemeWatcher.h"
 #include "ViewInput.h"
 
+#include "Image.h"
+
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kPhoneBodyPicture = "cfg\\2.png";
+
+} // namespace
 
 CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
 {
@@ -31,7 +43,10 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
     });
     // Pane coordinates, as the canvas reports them.
     m_pCanvas->SetInputHandler([this](const ViewInput& input) { DeliverInput(*m_pView, input); });
-    setWidgetResizable(true);
+    m_pCanvas->SetZoomStepHandler([this](int nStep) { emit ZoomStepRequested(nStep); });
+    // The canvas keeps the phone's size and sits in the middle of a larger pane.
+    setWidgetResizable(false);
+    setAlignment(Qt::AlignCenter);
     setWidget(m_pCanvas);
     FitToPhone();
 }
@@ -52,6 +67,7 @@ void CPreviewPane::SetZoom(int nZoom)
 {
     m_pCanvas->SetZoom(nZoom);
     FitToPhone();
+    CentreDisplay();
 }
 
 int CPreviewPane::Zoom() const { return m_pCanvas->Zoom(); }
@@ -60,5 +76,48 @@ void CPreviewPane::FitToPhone()
 {
     const Rect extent = m_pView->PaneExtent();
     const int nZoom = m_pCanvas->Zoom();
-    m_pCanvas->setMinimumSize(extent.Width() * nZoom, extent.Height() * nZoom);
+    m_pCanvas->resize(extent.Width() * nZoom, extent.Height() * nZoom);
+}
+
+void CPreviewPane::CentreDisplay()
+{
+    const int nZoom = m_pCanvas->Zoom();
+    const int x = (m_pView->m_nScreenLeft + kDisplayWidth / 2) * nZoom;
+    const int y = (m_pView->m_nScreenTop + kDisplayHeight / 2) * nZoom;
+    horizontalScrollBar()->setValue(x - viewport()->width() / 2);
+    verticalScrollBar()->setValue(y - viewport()->height() / 2);
+}
+
+void CPreviewPane::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    CentreDisplay();
+}
+
+QPoint CPreviewPane::DisplayCentreInViewport() const
+{
+    const int nZoom = m_pCanvas->Zoom();
+    const QPoint centre((m_pView->m_nScreenLeft + kDisplayWidth / 2) * nZoom,
+                        (m_pView->m_nScreenTop + kDisplayHeight / 2) * nZoom);
+    return m_pCanvas->mapTo(viewport(), centre);
+}
+
+int CPreviewPane::FitZoom() const
+{
+    // The phone alone, not the path labels beside it.
+    Image body;
+    body.Load(kPhoneBodyPicture);
+    const int width = std::max(int(body.GetWidth()), m_pView->m_nScreenLeft + kDisplayWidth);
+    const int height = std::max(int(body.GetHeight()), m_pView->m_nScreenTop + kDisplayHeight);
+    const QSize room = maximumViewportSize();
+    int nZoom = 1;
+    while (nZoom < kLargestZoom && width * (nZoom + 1) <= room.width() && height * (nZoom + 1) <= room.height())
+        ++nZoom;
+    return nZoom;
+}
+
+QSize CPreviewPane::sizeHint() const
+{
+    const Rect extent = m_pView->PaneExtent();
+    return QSize(extent.Width(), extent.Height()) + QSize(2 * frameWidth(), 2 * frameWidth());
 }

@@ -34,9 +34,15 @@ public:
     // Prints what the pane shows.
     bool Print(QPrinter& printer);
 
-    // 1 to kLargestZoom; the pane grows with it and scrolls.
+    // 1 to kLargestZoom; the pane grows with it and scrolls, the display kept in the middle.
     void SetZoom(int nZoom);
     int Zoom() const;
+    // The largest zoom at which the whole phone fits the visible part of the pane.
+    int FitZoom() const;
+    // The display's centre in viewport pixels.
+    QPoint DisplayCentreInViewport() const;
+    // What the pane's contents want at zoom 1, frame included.
+    QSize sizeHint() const override;
     // Told after every paint of the view, for what follows the theme on screen.
     void SetPaintObserver(std::function<void()> observer) { m_onPainted = std::move(observer); }
 
@@ -45,9 +51,16 @@ public:
 signals:
     // After every paint of the view.
     void Painted();
+    // Ctrl and the wheel: +1 a step larger, -1 a step smaller.
+    void ZoomStepRequested(int nStep);
+
+protected:
+    // A resized window keeps the display in the middle of the pane.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FitToPhone();
+    void CentreDisplay();
 
     PaneCanvas* m_pCanvas;
     std::unique_ptr<CLumvexView> m_pView;

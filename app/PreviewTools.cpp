@@ -3,10 +3,12 @@
 #include "CommandIds.h"
 #include "Commands.h"
 #include "ContactSheet.h"
+#include "DialogFolders.h"
 #include "LumvexView.h"
 #include "MainFrame.h"
 #include "PaneCanvas.h"
 #include "PreviewPane.h"
+#include "ScreenFileNames.h"
 #include "ThemeCheckPanel.h"
 #include "ThemeWatcher.h"
 
@@ -14,9 +16,13 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,12 +33,19 @@ constexpr const char* kZoomKey = "Preview/Zoom";
 
 QString PngFilter() { return QStringLiteral("PNG (*.png)"); }
 
+QString Native(const QString& file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
+
 } // namespace
 
 CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
-    : QObject(&frame), m_frame(frame), m_settings(settings), m_pZoomGroup(new QActionGroup(this))
+    : QObject(&frame), m_frame(frame), m_settings(settings), m_pZoomGroup(new QActionGroup(this)),
+      m_pZoomReadout(new QLabel)
 {
     CPreviewPane& preview = *frame.PreviewPane();
+    m_pZoomReadout->setAlignment(Qt::AlignCenter);
+    m_pZoomReadout->setToolTip(tr("预览的缩放倍数（Ctrl+滚轮缩放）"));
+    frame.StatusBar()->insertPermanentWidget(1, m_pZoomReadout);
+    connect(&preview, &CPreviewPane::ZoomStepRequested, this, [this](int nStep) { SetZoom(Zoom() + nStep); });
     m_pCheckPanel = new CThemeCheckPanel(preview.View(), [&preview](int nScreen) {
         preview.View().m_nScreen = nScreen;
         preview.Invalidate(true);
@@ -63,6 +76,7 @@ void CPreviewTools::ConnectCommands()
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_IN, [this] { SetZoom(Zoom() + 1); });
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_OUT, [this] { SetZoom(Zoom() - 1); });
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_RESET, [this] { SetZoom(1); });
+    m_frame.SetCommandHandler(ID_VIEW_ZOOM_FIT, [this] { FitToWindow(); });
     for (int nZoom = 1; nZoom <= kLargestZoom; ++nZoom) {
         QAction* action = m_frame.Command(ID_VIEW_ZOOM_1 + nZoom - 1);
         action->setCheckable(true);
@@ -85,7 +99,10 @@ void CPreviewTools::SetZoom(int nZoom)
     m_frame.Command(ID_VIEW_ZOOM_IN)->setEnabled(nZoom < kLargestZoom);
     m_frame.Command(ID_VIEW_ZOOM_OUT)->setEnabled(nZoom > 1);
     m_settings.setValue(QString::fromLatin1(kZoomKey), nZoom);
+    m_pZoomReadout->setText(tr("%1%").arg(nZoom * 100));
 }
+
+void CPreviewTools::FitToWindow() { SetZoom(m_frame.PreviewPane()->FitZoom()); }
 
 int CPreviewTools::Zoom() const { return m_frame.PreviewPane()->Zoom(); }
 
@@ -98,26 +115,67 @@ QImage CPreviewTools::PanePicture() const
     return canvas.Pixels();
 }
 
-bool CPreviewTools::SavePreview(const QString& file) const { return SavePng(PanePicture(), file); }
+QImage CPreviewTools::DisplayPicture() const
+{
+    const CLumvexView& view = m_frame.PreviewPane()->View();
+    return PanePicture().copy(view.m_nScreenLeft, view.m_nScreenTop, kDisplayWidth, kDisplayHeight);
+}
 
-void CPreviewTools::CopyPreview() const { QGuiApplication::clipboard()->setImage(PanePicture()); }
+QString CPreviewTools::SuggestedName() const { return ScreenFileName(m_frame.PreviewPane()->View().m_nScreen); }
 
-bool CPreviewTools::ExportScreens(const QString& file) const { return SavePng(PaintContactSheet().picture, file); }
+bool CPreviewTools::SavePreview(const QString& file, bool bDisplayOnly)
+{
+    if (!SavePng(bDisplayOnly ? DisplayPicture() : PanePicture(), file)) {
+        m_frame.ShowActionResult(tr("没能保存预览：无法写入 %1").arg(Native(file)));
+        return false;
+    }
+    m_frame.ShowActionResult(bDisplayOnly ? tr("已把显示屏（240 x 320）保存到 %1").arg(Native(file))
+                                          : tr("已把预览窗格保存到 %1").arg(Native(file)));
+    return true;
+}
+
+void CPreviewTools::CopyPreview()
+{
+    const QImage picture = PanePicture();
+    QGuiApplication::clipboard()->setImage(picture);
+    m_frame.ShowActionResult(tr("已把预览窗格（%1 x %2）复制到剪贴板").arg(picture.width()).arg(picture.height()));
+}
+
+bool CPreviewTools::ExportScreens(const QString& file)
+{
+    if (!SavePng(PaintContactSheet().picture, file)) {
+        m_frame.ShowActionResult(tr("没能导出所有屏幕：无法写入 %1").arg(Native(file)));
+        return false;
+    }
+    m_frame.ShowActionResult(tr("已把所有屏幕导出到 %1").arg(Native(file)));
+    return true;
+}
+
+QString CPreviewTools::AskForPicture(const QString& title, const QString& proposal, const QString& filters,
+                                     QString* chosenFilter)
+{
+    const QString start = QDir(DialogFolders::LastFolder(m_settings, DialogFolders::kPictures)).filePath(proposal);
+    const QString file = QFileDialog::getSaveFileName(&m_frame, title, start, filters, chosenFilter);
+    if (!file.isEmpty())
+        DialogFolders::Remember(m_settings, DialogFolders::kPictures, QFileInfo(file).absolutePath());
+    return file;
+}
 
 void CPreviewTools::OnSavePreview()
 {
-    const QString file = QFileDialog::getSaveFileName(&m_frame, QStringLiteral("保存预览"),
-                                                      QStringLiteral("preview.png"), PngFilter());
-    if (!file.isEmpty() && !SavePreview(file))
-        ReportFailure(QStringLiteral("保存预览失败。"));
+    const QString wholePane = tr("整个预览窗格 (*.png)");
+    const QString displayOnly = tr("只有显示屏 240 x 320 (*.png)");
+    QString filter = wholePane;
+    const QString file = AskForPicture(tr("保存预览"), SuggestedName(), wholePane + QStringLiteral(";;") + displayOnly, &filter);
+    if (!file.isEmpty() && !SavePreview(file, filter == displayOnly))
+        ReportFailure(tr("保存预览失败。"));
 }
 
 void CPreviewTools::OnExportScreens()
 {
-    const QString file = QFileDialog::getSaveFileName(&m_frame, QStringLiteral("导出所有屏幕"),
-                                                      QStringLiteral("screens.png"), PngFilter());
+    const QString file = AskForPicture(tr("导出所有屏幕"), QStringLiteral("screens.png"), PngFilter());
     if (!file.isEmpty() && !ExportScreens(file))
-        ReportFailure(QStringLiteral("导出所有屏幕失败。"));
+        ReportFailure(tr("导出所有屏幕失败。"));
 }
 
 void CPreviewTools::ReportFailure(const QString& text)

@@ -6,6 +6,7 @@
 class CMainFrame;
 class CThemeCheckPanel;
 class QActionGroup;
+class QLabel;
 class QSettings;
 
 // The designer's tools around the preview: zoom, saving and copying the pane, the sheet of
@@ -20,11 +21,19 @@ public:
     void SetZoom(int nZoom);
     int Zoom() const;
 
+    // The largest zoom at which the phone fits the window.
+    void FitToWindow();
+
     // What the pane shows, one pixel per pane pixel whatever the zoom.
     QImage PanePicture() const;
-    bool SavePreview(const QString& file) const;
-    void CopyPreview() const;
-    bool ExportScreens(const QString& file) const;
+    // The simulated display alone, 240 x 320.
+    QImage DisplayPicture() const;
+    // Each of these says in the status bar what it wrote where, or why it failed.
+    bool SavePreview(const QString& file, bool bDisplayOnly = false);
+    void CopyPreview();
+    bool ExportScreens(const QString& file);
+    // The name the save dialog suggests: the screen shown.
+    QString SuggestedName() const;
 
     CThemeCheckPanel& CheckPanel() const { return *m_pCheckPanel; }
 
@@ -33,10 +42,13 @@ private:
     void OnSavePreview();
     void OnExportScreens();
     void ReportFailure(const QString& text);
+    QString AskForPicture(const QString& title, const QString& proposal, const QString& filters,
+                          QString* chosenFilter = nullptr);
 
     CMainFrame& m_frame;
     QSettings& m_settings;
     QActionGroup* m_pZoomGroup;
+    QLabel* m_pZoomReadout;
     CThemeCheckPanel* m_pCheckPanel;
     bool m_bCheckQueued = false;
 };

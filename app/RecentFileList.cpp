@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Recent File List");
-
 QString EntryKey(int nIndex) { return QStringLiteral("File%1").arg(nIndex + 1); }
 
 } // namespace
@@ -14,7 +12,7 @@ QString EntryKey(int nIndex) { return QStringLiteral("File%1").arg(nIndex + 1); 
 void RecentFileList::ReadList(QSettings& settings)
 {
     m_files.clear();
-    settings.beginGroup(kSection);
+    settings.beginGroup(m_section);
     for (int i = 0; i < m_nSize; ++i) {
         const QString path = settings.value(EntryKey(i)).toString();
         if (!path.isEmpty() && !m_files.contains(path))
@@ -25,7 +23,7 @@ void RecentFileList::ReadList(QSettings& settings)
 
 void RecentFileList::WriteList(QSettings& settings) const
 {
-    settings.beginGroup(kSection);
+    settings.beginGroup(m_section);
     for (int i = 0; i < m_nSize; ++i) {
         if (i < m_files.size())
             settings.setValue(EntryKey(i), m_files[i]);

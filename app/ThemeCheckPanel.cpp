@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int kScreenRole = Qt::UserRole;
 constexpr int kNoScreen = -1;
+constexpr int kNarrowestWidth = 220;
+constexpr int kDefaultWidth = 460;
+constexpr int kPictureColumnWidth = 190;
 
 struct StateCaption {
     PictureState state;
@@ -109,8 +113,14 @@ CThemeCheckPanel::CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen
     setObjectName(QStringLiteral("themeCheck"));
     m_pList->setColumnCount(3);
     m_pList->setHeaderLabels({QStringLiteral("状态"), QStringLiteral("图片"), QStringLiteral("文件")});
-    setMinimumWidth(380);
-    m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Narrow enough that the preview keeps its room in a small window; the state column always
+    // fits, the picture column can be dragged, the file column takes the rest.
+    setMinimumWidth(kNarrowestWidth);
+    m_pList->header()->setStretchLastSection(true);
+    m_pList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_pList->header()->setSectionResizeMode(1, QHeaderView::Interactive);
+    m_pList->setColumnWidth(1, kPictureColumnWidth);
+    m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pSummary->setWordWrap(true);
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
@@ -121,8 +131,13 @@ CThemeCheckPanel::CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen
     connect(m_pList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OnChosen(item); });
     connect(m_pList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OnChosen(item); });
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool bVisible) {
-        if (bVisible)
-            RefreshIfChanged();
+        if (!bVisible)
+            return;
+        // The first time it is docked at its narrowest, the columns would not be readable.
+        auto* frame = qobject_cast<QMainWindow*>(parentWidget());
+        if (frame && !isFloating() && width() < kDefaultWidth / 2)
+            frame->resizeDocks({this}, {kDefaultWidth}, Qt::Horizontal);
+        RefreshIfChanged();
     });
 }
 

@@ -1,20 +1,25 @@
 #include "MyFormView.h"
 
-#include "DialogUnits.h"
 #include "Paths.h"
 #include "Public.h"
 #include "ViewHost.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 #include <limits>
 
 namespace {
 
-enum class ControlKind { GroupBox, PushButton, DefaultPushButton, ReadOnlyEdit };
+enum class ControlKind { GroupBox, PushButton, DefaultPushButton, ReadOnlyEdit, Note };
 enum class ControlState { Normal, Disabled, Hidden };
 
 constexpr int kNoId = -1;
@@ -25,34 +30,41 @@ constexpr int kWallpaperBox = 1003;
 constexpr int kResetAllButton = 1004;
 constexpr int kIconFolderButton = 1005;
 constexpr int kIniFolderButton = 1006;
+// Not in the handset program's form: why its wallpaper button stays greyed.
+constexpr int kWallpaperNote = 1100;
 
 struct FormControl {
     int nID;
     ControlKind kind;
     const char* text;
-    int x, y, cx, cy;  // dialog units
     ControlState state;
 };
 
-// Form template 134.
+// Form template 134, top to bottom; each group box holds the controls after it up to the next
+// control that is not in a group (the reset and the hidden buttons).
 constexpr FormControl kFormTemplate[] = {
-    {kNoId, ControlKind::GroupBox, "图标路径", 7, 22, 103, 41, ControlState::Normal},
-    {kIconFolderButton, ControlKind::PushButton, "图标路径", 52, 28, 32, 13, ControlState::Normal},
-    {kIconPathBox, ControlKind::ReadOnlyEdit, "", 7, 45, 98, 13, ControlState::Normal},
-    {kNoId, ControlKind::GroupBox, "ini路径", 7, 63, 103, 45, ControlState::Normal},
-    {kIniFolderButton, ControlKind::PushButton, "ini路径", 52, 71, 32, 13, ControlState::Normal},
-    {kIniPathBox, ControlKind::ReadOnlyEdit, "", 7, 88, 100, 13, ControlState::Normal},
-    {kNoId, ControlKind::GroupBox, "桌面路径", 7, 111, 103, 45, ControlState::Normal},
-    {kWallpaperButton, ControlKind::PushButton, "更改桌面壁纸", 53, 115, 50, 14, ControlState::Disabled},
-    {kWallpaperBox, ControlKind::ReadOnlyEdit, "", 7, 136, 103, 14, ControlState::Normal},
-    {kResetAllButton, ControlKind::PushButton, "复位所有", 7, 178, 38, 11, ControlState::Normal},
-    {1007, ControlKind::PushButton, "Button1", 48, 209, 50, 14, ControlState::Hidden},
-    {1, ControlKind::DefaultPushButton, "OK", 60, 280, 50, 14, ControlState::Hidden},
-    {2, ControlKind::PushButton, "Cancel", 60, 302, 50, 14, ControlState::Hidden},
+    {kNoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CMyFormView", "图标路径"), ControlState::Normal},
+    {kIconFolderButton, ControlKind::PushButton, QT_TRANSLATE_NOOP("CMyFormView", "图标路径"), ControlState::Normal},
+    {kIconPathBox, ControlKind::ReadOnlyEdit, "", ControlState::Normal},
+    {kNoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CMyFormView", "ini路径"), ControlState::Normal},
+    {kIniFolderButton, ControlKind::PushButton, QT_TRANSLATE_NOOP("CMyFormView", "ini路径"), ControlState::Normal},
+    {kIniPathBox, ControlKind::ReadOnlyEdit, "", ControlState::Normal},
+    {kNoId, ControlKind::GroupBox, QT_TRANSLATE_NOOP("CMyFormView", "桌面路径"), ControlState::Normal},
+    {kWallpaperButton, ControlKind::PushButton, QT_TRANSLATE_NOOP("CMyFormView", "更改桌面壁纸"), ControlState::Disabled},
+    {kWallpaperBox, ControlKind::ReadOnlyEdit, "", ControlState::Normal},
+    {kWallpaperNote, ControlKind::Note,
+     QT_TRANSLATE_NOOP("CMyFormView", "壁纸只能用“复位所有”或在 cfg\\cfg.ini 里更改。"), ControlState::Normal},
+    {kResetAllButton, ControlKind::PushButton, QT_TRANSLATE_NOOP("CMyFormView", "复位所有"), ControlState::Normal},
+    {1007, ControlKind::PushButton, "Button1", ControlState::Hidden},
+    {1, ControlKind::DefaultPushButton, "OK", ControlState::Hidden},
+    {2, ControlKind::PushButton, "Cancel", ControlState::Hidden},
 };
 
-// The template's own margin around its controls.
-constexpr int kTemplateMargin = 7;
+// Controls that stand on the form itself rather than in the group above them.
+bool StandsAlone(const FormControl& control)
+{
+    return control.nID == kResetAllButton || control.state == ControlState::Hidden;
+}
 
 QFont TemplateFont()
 {
@@ -61,41 +73,75 @@ QFont TemplateFont()
     return font;
 }
 
-QWidget* CreateControl(const FormControl& control, QWidget* parent)
+QString Caption(const FormControl& control)
 {
-    const QString text = QString::fromUtf8(control.text);
+    // The hidden buttons keep their template texts: nothing ever shows them.
+    return control.state == ControlState::Hidden ? QString::fromUtf8(control.text)
+                                                 : QCoreApplication::translate("CMyFormView", control.text);
+}
+
+// A program path ('\\' or '/' between names) as the user's system names it in full.
+QString AbsolutePath(const std::string& programPath)
+{
+    const QString path = QString::fromStdString(programPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(path));
+}
+
+bool AskToResetAll(QWidget* owner)
+{
+    return QMessageBox::question(owner, QCoreApplication::translate("CMyFormView", "复位所有"),
+                                 QCoreApplication::translate("CMyFormView",
+                                                             "把图标路径、ini路径和桌面壁纸都恢复为默认值（icons\\、ini\\、cfg\\e2.jpg）？"))
+           == QMessageBox::Yes;
+}
+
+QWidget* CreateControl(const FormControl& control)
+{
+    const QString text = Caption(control);
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::GroupBox:
-        widget = new QGroupBox(text, parent);
+        widget = new QGroupBox(text);
         break;
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-        auto* button = new QPushButton(text, parent);
+        auto* button = new QPushButton(text);
         button->setDefault(control.kind == ControlKind::DefaultPushButton);
         widget = button;
         break;
     }
     case ControlKind::ReadOnlyEdit: {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new QLineEdit;
         edit->setReadOnly(true);
+        // Read-only shows as the window's colour, so nobody tries to type a path.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
         // Paths are kept whole: Qt would cut a text at 32767 characters, and the
         // members are read back from the boxes.
         edit->setMaxLength(std::numeric_limits<int>::max());
         widget = edit;
         break;
     }
+    case ControlKind::Note: {
+        auto* note = new QLabel(text);
+        note->setWordWrap(true);
+        note->setForegroundRole(QPalette::PlaceholderText);
+        widget = note;
+        break;
+    }
     }
     if (control.nID != kNoId)
         widget->setObjectName(QString::number(control.nID));
     widget->setEnabled(control.state != ControlState::Disabled);
-    widget->setVisible(control.state != ControlState::Hidden);
+    if (control.state == ControlState::Hidden)
+        widget->hide();
     return widget;
 }
 
 } // namespace
 
-CMyFormView::CMyFormView(QWidget* parent) : QScrollArea(parent)
+CMyFormView::CMyFormView(QWidget* parent) : QScrollArea(parent), m_confirmReset(AskToResetAll)
 {
     CreateControls();
     OnCreate();
@@ -105,15 +151,23 @@ void CMyFormView::CreateControls()
 {
     m_pForm = new QWidget;
     m_pForm->setFont(TemplateFont());
-    const DialogUnits units(m_pForm->font());
-    QRect extent;
+    auto* formLayout = new QVBoxLayout(m_pForm);
+    QVBoxLayout* groupLayout = nullptr;
     for (const FormControl& control : kFormTemplate) {
-        QWidget* widget = CreateControl(control, m_pForm);
-        widget->setGeometry(units.Map(control.x, control.y, control.cx, control.cy));
-        extent |= widget->geometry();
+        QWidget* widget = CreateControl(control);
+        if (control.kind == ControlKind::GroupBox) {
+            groupLayout = new QVBoxLayout(widget);
+            formLayout->addWidget(widget);
+        } else if (StandsAlone(control) || !groupLayout) {
+            groupLayout = nullptr;
+            formLayout->addWidget(widget, 0, Qt::AlignLeft);
+        } else {
+            groupLayout->addWidget(widget, 0, control.kind == ControlKind::PushButton ? Qt::AlignLeft : Qt::Alignment());
+        }
     }
-    const QRect margin = units.Map(0, 0, kTemplateMargin, kTemplateMargin);
-    m_pForm->setFixedSize(extent.right() + 1 + margin.width(), extent.bottom() + 1 + margin.height());
+    formLayout->addStretch(1);
+    GetDlgItem(kWallpaperButton)->setToolTip(static_cast<QLabel*>(GetDlgItem(kWallpaperNote))->text());
+    setWidgetResizable(true);
     setWidget(m_pForm);
 
     auto onClick = [this](int nID, void (CMyFormView::*handler)()) {
@@ -121,7 +175,7 @@ void CMyFormView::CreateControls()
     };
     onClick(kIconFolderButton, &CMyFormView::OnChooseIconFolder);
     onClick(kIniFolderButton, &CMyFormView::OnChooseIniFolder);
-    onClick(kResetAllButton, &CMyFormView::OnResetAll);
+    onClick(kResetAllButton, &CMyFormView::OnResetAllClicked);
 }
 
 void CMyFormView::OnCreate()
@@ -135,7 +189,7 @@ void CMyFormView::OnInitialUpdate() { UpdateData(false); }
 
 QWidget* CMyFormView::GetDlgItem(int nID) const
 {
-    return m_pForm->findChild<QWidget*>(QString::number(nID), Qt::FindDirectChildrenOnly);
+    return m_pForm->findChild<QWidget*>(QString::number(nID));
 }
 
 void CMyFormView::UpdateData(bool bSaveAndValidate)
@@ -154,17 +208,21 @@ void CMyFormView::ShowInBox(int nID, const std::string& text)
 {
     auto* box = static_cast<QLineEdit*>(GetDlgItem(nID));
     box->setText(QString::fromStdString(text));
+    box->setToolTip(AbsolutePath(text));
     // The start of a long path is the part that tells folders apart.
     box->setCursorPosition(0);
 }
 
-void CMyFormView::OnChooseIconFolder() { ChooseFolder("图标路径", kIconPathBox, m_strIcon, g_strIconPath); }
+void CMyFormView::OnChooseIconFolder() { ChooseFolder(tr("图标路径"), kIconPathBox, m_strIcon, g_strIconPath); }
 
-void CMyFormView::OnChooseIniFolder() { ChooseFolder("ini文件路径", kIniPathBox, m_strIni, g_strIniPath); }
+void CMyFormView::OnChooseIniFolder() { ChooseFolder(tr("ini文件路径"), kIniPathBox, m_strIni, g_strIniPath); }
 
-void CMyFormView::ChooseFolder(const char* title, int nBox, std::string& strMember, std::string& strGlobal)
+void CMyFormView::ChooseFolder(const QString& title, int nBox, std::string& strMember, std::string& strGlobal)
 {
-    const std::optional<std::string> folder = m_browseForFolder(this, title);
+    // The browser opens at the folder in use, or at the working folder when that is gone.
+    const QString inUse = AbsolutePath(strMember);
+    const QString start = QFileInfo(inUse).isDir() ? inUse : QDir::toNativeSeparators(QDir::currentPath());
+    const std::optional<std::string> folder = m_browseForFolder(this, title.toStdString(), start.toStdString());
     if (!folder)
         return;
     // The whole path is kept: a cut path would name another folder.
@@ -172,6 +230,12 @@ void CMyFormView::ChooseFolder(const char* title, int nBox, std::string& strMemb
     ShowInBox(nBox, strMember);
     strGlobal = strMember;
     RepaintPreview();
+}
+
+void CMyFormView::OnResetAllClicked()
+{
+    if (m_confirmReset(this))
+        OnResetAll();
 }
 
 void CMyFormView::OnResetAll()

@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 
+#include <functional>
 #include <string>
 
 // The command pane: the three theme paths in read-only boxes, the folder
@@ -24,9 +25,13 @@ public:
 
     // Tests put a scripted browser here; the system's dialog is the default.
     void SetFolderBrowser(FolderBrowser browser) { m_browseForFolder = std::move(browser); }
+    // Asked before "复位所有" acts; tests answer in place of the user.
+    using Confirmation = std::function<bool(QWidget* owner)>;
+    void SetResetConfirmation(Confirmation confirm) { m_confirmReset = std::move(confirm); }
 
     void OnChooseIconFolder();
     void OnChooseIniFolder();
+    // The reset itself; the button asks first.
     void OnResetAll();
 
     std::string m_strIcon;
@@ -36,10 +41,12 @@ public:
 private:
     void OnCreate();
     void CreateControls();
-    void ChooseFolder(const char* title, int nBox, std::string& strMember, std::string& strGlobal);
+    void OnResetAllClicked();
+    void ChooseFolder(const QString& title, int nBox, std::string& strMember, std::string& strGlobal);
     void ShowInBox(int nID, const std::string& text);
     void RepaintPreview();
 
     QWidget* m_pForm = nullptr;
     FolderBrowser m_browseForFolder = BrowseForFolder;
+    Confirmation m_confirmReset;
 };

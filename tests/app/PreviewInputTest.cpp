@@ -65,8 +65,8 @@ private slots:
     {
         QTest::mouseMove(&Canvas(), QPoint(10, 20));
         QCOMPARE(m_pShell->Frame().StatusPane(0)->text(), QStringLiteral("X = 10 Y = 20"));
-        QTest::mouseMove(&Canvas(), QPoint(300, 500));
-        QCOMPARE(m_pShell->Frame().StatusPane(0)->text(), QStringLiteral("X = 300 Y = 500"));
+        QTest::mouseMove(&Canvas(), QPoint(300, 430));
+        QCOMPARE(m_pShell->Frame().StatusPane(0)->text(), QStringLiteral("X = 300 Y = 430"));
     }
 
     void clicksAndHoversNavigate()

@@ -75,6 +75,7 @@ private slots:
         std::vector<ViewInput> inputs;
         canvas.SetInputHandler([&inputs](const ViewInput& input) { inputs.push_back(input); });
         // Any of the nine screen pixels of pane pixel (100, 200) is that pixel.
+        shell.Preview().ensureVisible(300, 600, 10, 10);
         QTest::mouseMove(&canvas, QPoint(302, 600));
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(300, 602));
         QTRY_VERIFY(inputs.size() >= 3);

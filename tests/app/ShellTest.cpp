@@ -159,6 +159,7 @@ private slots:
         Compare(Shown(bar[0]->menu()->actions()), {
             {"新建(&N)", "Ctrl+N", true}, {"打开(&O)...", "Ctrl+O", true}, {"保存(&S)", "Ctrl+S", true},
             {"另存为(&A)...", "", true}, {"", "", true},
+            {"打开主题文件夹(&T)...", "Ctrl+Shift+O", true}, {"最近的主题文件夹", "", false}, {"", "", true},
             {"打印(&P)...", "Ctrl+P", true}, {"打印预览(&V)", "", true}, {"打印设置(&R)...", "", true}, {"", "", true},
             {"最近文件", "", false}, {"", "", true},
             {"保存预览...", "", true}, {"复制预览", "", true}, {"导出所有屏幕...", "", true}, {"", "", true},
@@ -173,6 +174,7 @@ private slots:
             {"工具栏(&T)", "", true}, {"状态栏(&S)", "", true}, {"", "", true},
             {"主题检查", "", true}, {"", "", true},
             {"放大", "Ctrl+=", true}, {"缩小", "Ctrl+-", false}, {"原始大小", "Ctrl+0", true},
+            {"适合窗口", "Ctrl+9", true},
             {"1x", "", true}, {"2x", "", true}, {"3x", "", true}, {"4x", "", true},
         });
         Compare(Shown(bar[3]->menu()->actions()), {{"关于 Orvanta(&A)...", "", true}});

@@ -6,6 +6,7 @@
 #include "ShellTestSupport.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -85,10 +86,32 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(groups[i]->title(), titles[i]);
             for (int nID : members[i])
-                QVERIFY2(groups[i]->geometry().contains(form.GetDlgItem(nID)->geometry()), qPrintable(titles[i]));
+                QVERIFY2(groups[i]->isAncestorOf(form.GetDlgItem(nID)), qPrintable(titles[i]));
             QVERIFY(groups[i]->geometry().right() < 260);
         }
         QVERIFY(Button(form, 1004)->geometry().top() > groups[2]->geometry().bottom());
+        // At any font size no two controls of the form overlap, and each lies inside its group.
+        QWidget* page = form.widget();
+        for (int nPoints : {10, 16, 26}) {
+            QFont font = page->font();
+            font.setPointSize(nPoints);
+            page->setFont(font);
+            QCoreApplication::sendPostedEvents();
+            page->layout()->activate();
+            QList<QRect> placed;
+            for (QWidget* control : page->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(page) || qobject_cast<QGroupBox*>(control) || !control->objectName().toInt())
+                    continue;
+                const QRect rect(control->mapTo(page, QPoint()), control->size());
+                QVERIFY(page->rect().contains(rect));
+                if (auto* group = qobject_cast<QGroupBox*>(control->parentWidget()))
+                    QVERIFY(group->contentsRect().contains(control->geometry()));
+                for (const QRect& other : placed)
+                    QVERIFY2(!rect.intersects(other), qPrintable(control->objectName()));
+                placed.append(rect);
+            }
+            QCOMPARE(placed.size(), qsizetype(8));
+        }
 
         // The boxes are read-only: typing changes nothing.
         for (int nID : {1000, 1001, 1003})
@@ -179,6 +202,18 @@ private slots:
             QTest::mouseClick(Button(shell.Form(), 1006), Qt::LeftButton);
             SettlePreview(shell.Preview());
 
+            // Declining the question leaves everything as chosen.
+            bool bAnswer = false;
+            int nAsked = 0;
+            shell.Form().SetResetConfirmation([&](QWidget*) {
+                ++nAsked;
+                return bAnswer;
+            });
+            QTest::mouseClick(Button(shell.Form(), 1004), Qt::LeftButton);
+            QCOMPARE(nAsked, 1);
+            ExpectPaths(shell, {Text(chosen + "/"), Text(chosen + "/"), "c.jpg"});
+
+            bAnswer = true;
             QTest::mouseClick(Button(shell.Form(), 1004), Qt::LeftButton);
             QVERIFY(shell.Preview().Canvas().RepaintPending());
             ExpectPaths(shell, {"icons\\", "ini\\", "cfg\\e2.jpg"});

@@ -51,8 +51,8 @@ void SettlePreview(CPreviewPane& preview)
 
 FolderBrowser ScriptedBrowser::Browser()
 {
-    return [this](QWidget* owner, const std::string& title) -> std::optional<std::string> {
-        calls.push_back({owner, title});
+    return [this](QWidget* owner, const std::string& title, const std::string& startFolder) -> std::optional<std::string> {
+        calls.push_back({owner, title, startFolder});
         if (answers.empty())
             return std::nullopt;
         std::optional<std::string> answer = answers.front();

@@ -53,6 +53,7 @@ struct ScriptedBrowser {
     struct Call {
         QWidget* owner;
         std::string title;
+        std::string startFolder;
     };
     std::vector<std::optional<std::string>> answers;
     std::vector<Call> calls;
