@@ -159,6 +159,9 @@ void CMainFrame::CreateStatusBar()
     m_wndStatusBar = new QStatusBar(this);
     m_wndStatusBar->setObjectName(QStringLiteral("statusbar"));
     auto* message = new QLabel(LoadString(AFX_IDS_IDLEMESSAGE));
+    // A long message is cut at the window's edge rather than widening the window.
+    message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    message->setMinimumWidth(1);
     m_wndStatusBar->addWidget(message, 1);
     m_aStatusPanes.push_back(message);
     for (int nID : Indicators()) {

@@ -1,0 +1,232 @@
+#include "CommandIds.h"
+#include "DialogFolders.h"
+#include "LumvexView.h"
+#include "MainFrame.h"
+#include "MyFormView.h"
+#include "PaneCanvas.h"
+#include "PreviewPane.h"
+#include "PreviewTools.h"
+#include "Public.h"
+#include "ShellTestSupport.h"
+#include "ThemeKit.h"
+#include "WindowState.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+void Settle(RunningShell& shell)
+{
+    SettlePreview(shell.Preview());
+    QCoreApplication::processEvents();
+    SettlePreview(shell.Preview());
+}
+
+QPoint ViewportCentre(CPreviewPane& preview) { return preview.viewport()->rect().center(); }
+
+void Wheel(QWidget* target, int nDelta, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at(10, 10);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, nDelta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+// The main window around the preview: its size and zoom, what it keeps between starts, the
+// dialogs' folders and names, what the status bar says after a command.
+class WindowAndDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zoomKeepsTheDisplayInTheMiddle()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        RunningShell shell;
+        shell.Frame().resize(900, 700);
+        CPreviewTools& tools = *shell.App().PreviewTools();
+        for (int nZoom : {2, 4, 3}) {
+            tools.SetZoom(nZoom);
+            Settle(shell);
+            // Within one zoomed pixel of the viewport's centre.
+            const QPoint offset = shell.Preview().DisplayCentreInViewport() - ViewportCentre(shell.Preview());
+            QVERIFY2(std::abs(offset.x()) <= nZoom && std::abs(offset.y()) <= nZoom, qPrintable(QString::number(nZoom)));
+        }
+        // Ctrl and the wheel zoom, still about the display; the plain wheel is the phone's.
+        Wheel(&shell.Preview().Canvas(), 120, Qt::ControlModifier);
+        QCOMPARE(tools.Zoom(), 4);
+        Settle(shell);
+        const QPoint offset = shell.Preview().DisplayCentreInViewport() - ViewportCentre(shell.Preview());
+        QVERIFY(std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4);
+        Wheel(&shell.Preview().Canvas(), -120, Qt::ControlModifier);
+        QCOMPARE(tools.Zoom(), 3);
+        const int nSignal = shell.Preview().View().m_nSignalLevel;
+        Wheel(&shell.Preview().Canvas(), 120, Qt::NoModifier);
+        QCOMPARE(tools.Zoom(), 3);
+        QVERIFY(shell.Preview().View().m_nSignalLevel != nSignal);
+        // The read-out in the status bar follows.
+        const QList<QLabel*> labels = shell.Frame().StatusBar()->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) { return label->text() == "300%"; }));
+    }
+
+    void fitToWindowTakesTheLargestZoomThePhoneFits()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        const QSize phone = QImage(QStringLiteral("cfg/2.png")).size();
+        QVERIFY(!phone.isEmpty());
+        RunningShell shell;
+        CPreviewPane& preview = shell.Preview();
+        struct Case {
+            QSize room;
+            int nZoom;
+        };
+        const Case cases[] = {{phone / 2, 1}, {phone * 2 + QSize(4, 4), 2}, {phone * 3 - QSize(1, 0), 2},
+                              {phone * 3, 3}, {phone * 9, 4}};
+        for (const Case& c : cases) {
+            // The window grows by what the viewport lacks.
+            const QSize lack = c.room - preview.maximumViewportSize();
+            shell.Frame().resize(shell.Frame().size() + lack);
+            Settle(shell);
+            QCOMPARE(preview.maximumViewportSize(), c.room);
+            shell.Frame().Command(ID_VIEW_ZOOM_FIT)->trigger();
+            QCOMPARE(shell.App().PreviewTools()->Zoom(), c.nZoom);
+        }
+    }
+
+    void theWindowZoomAndFoldersAreKeptBetweenStarts()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        const QString pictures = QString::fromStdString(MakeFolder("pictures"));
+        const QSize size(700, 520);
+        {
+            RunningShell shell;
+            shell.Frame().resize(size);
+            shell.Frame().Splitter()->setSizes({310, 390});
+            Settle(shell);
+            shell.App().PreviewTools()->SetZoom(2);
+            QSettings kept;
+            DialogFolders::Remember(kept, DialogFolders::kPictures, pictures);
+            shell.Exit();
+        }
+        RunningShell again;
+        QCOMPARE(again.Frame().size(), size);
+        QCOMPARE(again.Frame().Splitter()->sizes().value(0), 310);
+        QCOMPARE(again.App().PreviewTools()->Zoom(), 2);
+        QSettings kept;
+        QCOMPARE(QDir(DialogFolders::LastFolder(kept, DialogFolders::kPictures)), QDir(pictures));
+        // A folder that is gone gives the working folder.
+        QVERIFY(QDir(pictures).removeRecursively());
+        QCOMPARE(DialogFolders::LastFolder(kept, DialogFolders::kPictures), QDir::currentPath());
+    }
+
+    void theFirstWindowShowsTheWholePhoneWhereTheScreenAllows()
+    {
+        struct Case {
+            QSize wanted;
+            QRect available;
+            QRect expected;
+        };
+        const Case cases[] = {
+            {{900, 950}, {0, 0, 1600, 1060}, {350, 55, 900, 950}},
+            {{900, 950}, {0, 30, 1024, 570}, {62, 30, 900, 570}},
+            {{1200, 950}, {0, 0, 1024, 600}, {0, 0, 1024, 600}},
+        };
+        for (const Case& c : cases)
+            QCOMPARE(FirstWindowGeometry(c.wanted, c.available), c.expected);
+    }
+
+    void savingSaysWhatWasWrittenWhere()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        RunningShell shell;
+        CPreviewTools& tools = *shell.App().PreviewTools();
+        QStatusBar* status = shell.Frame().StatusBar();
+
+        const QString whole = QDir::current().filePath(QStringLiteral("whole.png"));
+        QVERIFY(tools.SavePreview(whole));
+        QVERIFY2(status->currentMessage().contains(QDir::toNativeSeparators(whole)), qPrintable(status->currentMessage()));
+
+        const QString display = QDir::current().filePath(QStringLiteral("display.png"));
+        QVERIFY(tools.SavePreview(display, true));
+        QVERIFY(status->currentMessage().contains(QDir::toNativeSeparators(display)));
+        QCOMPARE(Rgb(QImage(display)), Rgb(shell.Preview().Canvas().Pixels()).copy(72, 122, 240, 320));
+
+        const QString absent = QDir::current().filePath(QStringLiteral("absent/x.png"));
+        QVERIFY(!tools.SavePreview(absent));
+        QVERIFY(status->currentMessage().contains(QDir::toNativeSeparators(absent)));
+        QVERIFY(status->currentMessage() != QStringLiteral("已把预览窗格保存到 ") + QDir::toNativeSeparators(absent));
+        QVERIFY(!QFileInfo::exists(absent));
+
+        const QString sheet = QDir::current().filePath(QStringLiteral("sheet.png"));
+        QVERIFY(tools.ExportScreens(sheet));
+        QVERIFY(status->currentMessage().contains(QDir::toNativeSeparators(sheet)));
+        tools.CopyPreview();
+        QVERIFY(status->currentMessage().contains(QStringLiteral("x")));
+    }
+
+    void theSuggestedNameIsTheScreen()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        RunningShell shell;
+        const std::pair<int, const char*> cases[] = {
+            {SCREEN_IDLE, "00-idle.png"}, {SCREEN_FMRADIO, "03-fm-radio.png"}, {SCREEN_CREATEMESSAGE, "14-create-message.png"}};
+        for (const auto& [nScreen, name] : cases) {
+            shell.Preview().View().m_nScreen = nScreen;
+            QCOMPARE(shell.App().PreviewTools()->SuggestedName(), QString::fromLatin1(name));
+        }
+    }
+
+    void aThemeFolderRestartsTheViewThere()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        const QString first = QDir::currentPath();
+        WriteFile("cfg/cfg.ini", "[icon]\npath=a\\\n");
+        const QString second = QString::fromStdString(MakeFolder("second"));
+        WriteFile("second/cfg/cfg.ini", "[icon]\npath=b\\\n");
+        RunningShell shell;
+        QCOMPARE(QString::fromStdString(g_strIconPath), QStringLiteral("a\\"));
+
+        QVERIFY(shell.App().OpenThemeFolder(second));
+        QCOMPARE(QDir::current(), QDir(second));
+        QCOMPARE(QString::fromStdString(g_strIconPath), QStringLiteral("b\\"));
+        QCOMPARE(static_cast<QLineEdit*>(shell.Form().GetDlgItem(1000))->text(), QStringLiteral("b\\"));
+        Settle(shell);
+        QCOMPARE(QString::fromStdString(shell.Preview().View().m_strIconPath), QStringLiteral("b\\"));
+        // The first folder's paths were saved as at exit.
+        QVERIFY(ReadFile((first + QStringLiteral("/cfg/cfg.ini")).toStdString()).find("word=fsdfsd") != std::string::npos);
+        QCOMPARE(shell.App().RecentThemeFolders().Files().value(0), QFileInfo(second).absoluteFilePath());
+        QVERIFY(shell.Frame().RecentThemeFoldersMenu()->isEnabled());
+
+        // A folder that is not there changes nothing.
+        QVERIFY(!shell.App().OpenThemeFolder(first + QStringLiteral("/gone")));
+        QCOMPARE(QDir::current(), QDir(second));
+        QVERIFY(shell.Frame().StatusBar()->currentMessage().contains(QStringLiteral("gone")));
+        QVERIFY(QDir::setCurrent(first));
+    }
+};
+
+QTEST_MAIN(WindowAndDialogsTest)
+#include "WindowAndDialogsTest.moc"
