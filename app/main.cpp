@@ -1,3 +1,4 @@
+#include "ChineseFontFallback.h"
 #include "CommandLine.h"
 #include "ExitSignals.h"
 #include "LumvexApp.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         std::printf("orvanta %s\n", ORVANTA_VERSION);
         return kExitDone;
     }
+    PinChineseFontFallback();
     QApplication application(argc, argv);
     // A termination request closes every window the normal way, so the paths are saved.
     ExitSignals exitSignals(&QApplication::closeAllWindows);

@@ -1,6 +1,7 @@
 // orvanta-render: the preview without a window. Runs the program's view in an
 // offscreen host and writes what the pane shows, its state and its lookups.
 
+#include "ChineseFontFallback.h"
 #include "EventScript.h"
 #include "RenderArguments.h"
 #include "RenderExit.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt sees no arguments of ours.
     int qtArgc = 1;
+    PinChineseFontFallback();
     QGuiApplication app(qtArgc, argv);
 
     if (!args->outFile.empty())

@@ -1,3 +1,4 @@
+#include "ChineseFontFallback.h"
 #include "CheckCommand.h"
 #include "ThemeExit.h"
 #include "ThemeKit.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
+    PinChineseFontFallback();
     QGuiApplication app(qtArgc, argv);
 
     if (checkArgs)
