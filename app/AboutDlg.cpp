@@ -23,7 +23,7 @@ QFont TemplateFont()
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("关于 Orvanta"));
+    setWindowTitle(tr("关于 Orvanta"));
     setFont(TemplateFont());
     const DialogUnits units(font());
     setFixedSize(units.Map(0, 0, 235, 66).size());
@@ -36,7 +36,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* version = new QLabel(QStringLiteral("Orvanta 1.0420"), this);
     version->setGeometry(units.Map(40, 10, 119, 8));
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("1"));
     ok->setGeometry(units.Map(178, 7, 50, 14));
     ok->setDefault(true);

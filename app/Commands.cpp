@@ -2,42 +2,44 @@
 
 #include "CommandIds.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr CommandInfo kCommands[] = {
-    {ID_FILE_NEW, "新建(&N)"},
-    {ID_FILE_OPEN, "打开(&O)..."},
-    {ID_FILE_SAVE, "保存(&S)"},
-    {ID_FILE_SAVE_AS, "另存为(&A)..."},
-    {ID_FILE_PRINT, "打印(&P)..."},
-    {ID_FILE_PRINT_PREVIEW, "打印预览(&V)"},
-    {ID_FILE_PRINT_SETUP, "打印设置(&R)..."},
-    {ID_FILE_MRU_FILE1, "最近文件"},
-    {ID_APP_EXIT, "退出(&X)"},
-    {ID_EDIT_UNDO, "撤消(&U)"},
-    {ID_EDIT_CUT, "剪切(&T)"},
-    {ID_EDIT_COPY, "复制(&C)"},
-    {ID_EDIT_PASTE, "粘贴(&P)"},
-    {ID_VIEW_TOOLBAR, "工具栏(&T)"},
-    {ID_VIEW_STATUS_BAR, "状态栏(&S)"},
-    {ID_APP_ABOUT, "关于 Orvanta(&A)..."},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("Commands", "新建(&N)")},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("Commands", "打开(&O)...")},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Commands", "保存(&S)")},
+    {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("Commands", "另存为(&A)...")},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Commands", "打印(&P)...")},
+    {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Commands", "打印预览(&V)")},
+    {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("Commands", "打印设置(&R)...")},
+    {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Commands", "最近文件")},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("Commands", "退出(&X)")},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Commands", "撤消(&U)")},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("Commands", "剪切(&T)")},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("Commands", "复制(&C)")},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("Commands", "粘贴(&P)")},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Commands", "工具栏(&T)")},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Commands", "状态栏(&S)")},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("Commands", "关于 Orvanta(&A)...")},
     {ID_FOLDER_SKIN, "Папка/Скин"},
     {ID_CREATLIST, "creatlist"},
-    {ID_NEXT_PANE, "下一窗格"},
-    {ID_PREV_PANE, "前一窗格"},
-    {ID_FILE_SAVE_PREVIEW, "保存预览..."},
-    {ID_FILE_COPY_PREVIEW, "复制预览"},
-    {ID_FILE_EXPORT_SCREENS, "导出所有屏幕..."},
-    {ID_VIEW_THEME_CHECK, "主题检查"},
-    {ID_VIEW_ZOOM_IN, "放大"},
-    {ID_VIEW_ZOOM_OUT, "缩小"},
-    {ID_VIEW_ZOOM_RESET, "原始大小"},
+    {ID_NEXT_PANE, QT_TRANSLATE_NOOP("Commands", "下一窗格")},
+    {ID_PREV_PANE, QT_TRANSLATE_NOOP("Commands", "前一窗格")},
+    {ID_FILE_SAVE_PREVIEW, QT_TRANSLATE_NOOP("Commands", "保存预览...")},
+    {ID_FILE_COPY_PREVIEW, QT_TRANSLATE_NOOP("Commands", "复制预览")},
+    {ID_FILE_EXPORT_SCREENS, QT_TRANSLATE_NOOP("Commands", "导出所有屏幕...")},
+    {ID_VIEW_THEME_CHECK, QT_TRANSLATE_NOOP("Commands", "主题检查")},
+    {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "放大")},
+    {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "缩小")},
+    {ID_VIEW_ZOOM_RESET, QT_TRANSLATE_NOOP("Commands", "原始大小")},
     {ID_VIEW_ZOOM_1, "1x"},
     {ID_VIEW_ZOOM_1 + 1, "2x"},
     {ID_VIEW_ZOOM_1 + 2, "3x"},
     {ID_VIEW_ZOOM_1 + 3, "4x"},
-    {ID_VIEW_ZOOM_FIT, "适合窗口"},
-    {ID_FILE_OPEN_THEME_FOLDER, "打开主题文件夹(&T)..."},
+    {ID_VIEW_ZOOM_FIT, QT_TRANSLATE_NOOP("Commands", "适合窗口")},
+    {ID_FILE_OPEN_THEME_FOLDER, QT_TRANSLATE_NOOP("Commands", "打开主题文件夹(&T)...")},
 };
 
 constexpr int kFileMenu[] = {
@@ -58,10 +60,10 @@ constexpr int kViewMenu[] = {
 constexpr int kHelpMenu[] = {ID_APP_ABOUT};
 
 constexpr PopupMenuInfo kMenuPopups[] = {
-    {"文件(&F)", kFileMenu},
-    {"编辑(&E)", kEditMenu},
-    {"查看(&V)", kViewMenu},
-    {"帮助(&H)", kHelpMenu},
+    {QT_TRANSLATE_NOOP("Commands", "文件(&F)"), kFileMenu},
+    {QT_TRANSLATE_NOOP("Commands", "编辑(&E)"), kEditMenu},
+    {QT_TRANSLATE_NOOP("Commands", "查看(&V)"), kViewMenu},
+    {QT_TRANSLATE_NOOP("Commands", "帮助(&H)"), kHelpMenu},
 };
 
 constexpr int kMenuBarItems[] = {ID_FOLDER_SKIN, ID_CREATLIST};
@@ -93,41 +95,41 @@ struct StringEntry {
 // Texts loaded by number; a command's prompt and its tooltip are split by a line break.
 constexpr StringEntry kStrings[] = {
     {AFX_IDS_APP_TITLE, "Lumvex"},
-    {AFX_IDS_IDLEMESSAGE, "就绪"},
-    {ID_INDICATOR_CAPS, "大写"},
-    {ID_INDICATOR_NUM, "数字"},
-    {ID_INDICATOR_SCRL, "滚动"},
-    {ID_FILE_NEW, "建立新文档\n新建"},
-    {ID_FILE_OPEN, "打开一个现有文档\n打开"},
-    {ID_FILE_SAVE, "保存活动文档\n保存"},
-    {ID_FILE_SAVE_AS, "将活动文档以一个新文件名保存\n另存为"},
-    {ID_FILE_PRINT_SETUP, "改变打印机及打印选项\n打印设置"},
-    {ID_FILE_PRINT, "打印活动文档\n打印"},
-    {ID_FILE_PRINT_PREVIEW, "显示整页\n打印预览"},
-    {ID_FILE_MRU_FILE1, "打开该文档"},
-    {ID_EDIT_COPY, "复制被选对象并将其置于剪贴板上\n复制"},
-    {ID_EDIT_CUT, "剪切被选对象并将其置于剪贴板上\n剪切"},
-    {ID_EDIT_PASTE, "插入剪贴板内容\n粘贴"},
-    {ID_EDIT_UNDO, "撤消最后一步操作\n撤消"},
-    {ID_APP_ABOUT, "显示程序信息，版本号和版权\n关于"},
-    {ID_APP_EXIT, "退出应用程序；提示保存文档\n退出"},
-    {ID_NEXT_PANE, "切换到下一个窗格\n下一窗格"},
-    {ID_PREV_PANE, "切换回前一个窗格\n前一窗格"},
-    {ID_VIEW_TOOLBAR, "显示或隐藏工具栏\n显隐工具栏"},
-    {ID_VIEW_STATUS_BAR, "显示或隐藏状态栏\n显隐状态栏"},
-    {ID_FILE_SAVE_PREVIEW, "把预览窗格保存为 PNG 图片\n保存预览"},
-    {ID_FILE_COPY_PREVIEW, "把预览窗格作为图片复制到剪贴板上\n复制预览"},
-    {ID_FILE_EXPORT_SCREENS, "把所有屏幕画在一张 PNG 图片里\n导出所有屏幕"},
-    {ID_VIEW_THEME_CHECK, "显示或隐藏主题检查面板\n主题检查"},
-    {ID_VIEW_ZOOM_IN, "放大预览\n放大"},
-    {ID_VIEW_ZOOM_OUT, "缩小预览\n缩小"},
-    {ID_VIEW_ZOOM_RESET, "按原始大小显示预览\n原始大小"},
-    {ID_VIEW_ZOOM_1, "按原始大小显示预览\n1x"},
-    {ID_VIEW_ZOOM_1 + 1, "放大到两倍\n2x"},
-    {ID_VIEW_ZOOM_1 + 2, "放大到三倍\n3x"},
-    {ID_VIEW_ZOOM_1 + 3, "放大到四倍\n4x"},
-    {ID_VIEW_ZOOM_FIT, "把手机按窗口能容下的最大倍数显示\n适合窗口"},
-    {ID_FILE_OPEN_THEME_FOLDER, "选择主题的工作文件夹，在那里重新开始预览\n打开主题文件夹"},
+    {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("Commands", "就绪")},
+    {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("Commands", "大写")},
+    {ID_INDICATOR_NUM, QT_TRANSLATE_NOOP("Commands", "数字")},
+    {ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("Commands", "滚动")},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("Commands", "建立新文档\n新建")},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("Commands", "打开一个现有文档\n打开")},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Commands", "保存活动文档\n保存")},
+    {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("Commands", "将活动文档以一个新文件名保存\n另存为")},
+    {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("Commands", "改变打印机及打印选项\n打印设置")},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Commands", "打印活动文档\n打印")},
+    {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Commands", "显示整页\n打印预览")},
+    {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Commands", "打开该文档")},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("Commands", "复制被选对象并将其置于剪贴板上\n复制")},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("Commands", "剪切被选对象并将其置于剪贴板上\n剪切")},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("Commands", "插入剪贴板内容\n粘贴")},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Commands", "撤消最后一步操作\n撤消")},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("Commands", "显示程序信息，版本号和版权\n关于")},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("Commands", "退出应用程序；提示保存文档\n退出")},
+    {ID_NEXT_PANE, QT_TRANSLATE_NOOP("Commands", "切换到下一个窗格\n下一窗格")},
+    {ID_PREV_PANE, QT_TRANSLATE_NOOP("Commands", "切换回前一个窗格\n前一窗格")},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Commands", "显示或隐藏工具栏\n显隐工具栏")},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Commands", "显示或隐藏状态栏\n显隐状态栏")},
+    {ID_FILE_SAVE_PREVIEW, QT_TRANSLATE_NOOP("Commands", "把预览窗格保存为 PNG 图片\n保存预览")},
+    {ID_FILE_COPY_PREVIEW, QT_TRANSLATE_NOOP("Commands", "把预览窗格作为图片复制到剪贴板上\n复制预览")},
+    {ID_FILE_EXPORT_SCREENS, QT_TRANSLATE_NOOP("Commands", "把所有屏幕画在一张 PNG 图片里\n导出所有屏幕")},
+    {ID_VIEW_THEME_CHECK, QT_TRANSLATE_NOOP("Commands", "显示或隐藏主题检查面板\n主题检查")},
+    {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "放大预览\n放大")},
+    {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "缩小预览\n缩小")},
+    {ID_VIEW_ZOOM_RESET, QT_TRANSLATE_NOOP("Commands", "按原始大小显示预览\n原始大小")},
+    {ID_VIEW_ZOOM_1, QT_TRANSLATE_NOOP("Commands", "按原始大小显示预览\n1x")},
+    {ID_VIEW_ZOOM_1 + 1, QT_TRANSLATE_NOOP("Commands", "放大到两倍\n2x")},
+    {ID_VIEW_ZOOM_1 + 2, QT_TRANSLATE_NOOP("Commands", "放大到三倍\n3x")},
+    {ID_VIEW_ZOOM_1 + 3, QT_TRANSLATE_NOOP("Commands", "放大到四倍\n4x")},
+    {ID_VIEW_ZOOM_FIT, QT_TRANSLATE_NOOP("Commands", "把手机按窗口能容下的最大倍数显示\n适合窗口")},
+    {ID_FILE_OPEN_THEME_FOLDER, QT_TRANSLATE_NOOP("Commands", "选择主题的工作文件夹，在那里重新开始预览\n打开主题文件夹")},
 };
 
 // The entries of the recent-file list share the first entry's prompt.
@@ -149,7 +151,7 @@ QString LoadString(int nID)
 {
     for (const StringEntry& entry : kStrings) {
         if (entry.nID == nID)
-            return QString::fromUtf8(entry.text);
+            return QCoreApplication::translate("Commands", entry.text);
     }
     return {};
 }

@@ -7,7 +7,7 @@
 // A command as menu and toolbar show it.
 struct CommandInfo {
     int nID;
-    const char* caption;  // with its mnemonic
+    const char* caption;  // with its mnemonic; translated as "Commands"
 };
 
 struct PopupMenuInfo {

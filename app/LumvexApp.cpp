@@ -10,11 +10,14 @@
 #include "PreviewTools.h"
 #include "WindowState.h"
 
+#include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -56,6 +59,7 @@ bool CLumvexApp::InitInstance()
                                               QString::fromUtf8(kRegistryKey), LoadString(AFX_IDS_APP_TITLE));
     m_recentFiles.ReadList(*m_pSettings);
     m_recentThemeFolders.ReadList(*m_pSettings);
+    m_translations.Install(EffectiveLanguage());
 
     if (!ProcessShellCommand())
         return false;
@@ -113,7 +117,7 @@ void CLumvexApp::NoteMissingPhoneBody()
 {
     // A newcomer started in the wrong folder sees a bare display; say why once.
     if (!IsRegularFile("cfg\\2.png"))
-        m_pMainWnd->SetMessageText(QStringLiteral("工作文件夹 %1 里没有 cfg\\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。")
+        m_pMainWnd->SetMessageText(tr("工作文件夹 %1 里没有 cfg\\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。")
                                        .arg(QDir::toNativeSeparators(QDir::currentPath())));
 }
 
@@ -126,6 +130,7 @@ bool CLumvexApp::CreateDocumentAndFrame()
         return false;
     }
     ConnectCommands();
+    CreateLanguageMenu();
     m_pPreviewTools = new CPreviewTools(*m_pMainWnd, *m_pSettings);
     if (!RestoreWindowState(*m_pMainWnd, *m_pSettings)) {
         if (QScreen* screen = m_pMainWnd->screen())
@@ -171,24 +176,65 @@ bool CLumvexApp::OpenThemeFolder(const QString& folder)
         return false;
     }
     const QString absolute = QFileInfo(folder).absoluteFilePath();
-    SaveWindowState(*m_pMainWnd, *m_pSettings);
-    // As at exit: the panes go first (the view saves the paths in the old folder), then the document.
-    m_pPreviewTools = nullptr;
-    m_pMainWnd.reset();
-    m_pDocument.reset();
-    const bool bEntered = QDir::setCurrent(absolute);
-    if (!CreateDocumentAndFrame())
-        return false;
-    m_pMainWnd->show();
-    if (!bEntered) {
+    if (!Restart(absolute)) {
         m_pMainWnd->ShowActionResult(tr("无法进入文件夹 %1").arg(QDir::toNativeSeparators(absolute)));
         return false;
     }
     m_recentThemeFolders.Add(absolute);
     ThemeFoldersChanged();
-    NoteMissingPhoneBody();
     m_pMainWnd->ShowActionResult(tr("主题文件夹：%1").arg(QDir::toNativeSeparators(absolute)));
     return true;
+}
+
+bool CLumvexApp::Restart(const QString& folder)
+{
+    SaveWindowState(*m_pMainWnd, *m_pSettings);
+    // As at exit: the panes go first (the view saves the paths in the old folder), then the document.
+    m_pPreviewTools = nullptr;
+    m_pMainWnd.reset();
+    m_pDocument.reset();
+    const bool bEntered = folder.isEmpty() || QDir::setCurrent(folder);
+    m_translations.Install(EffectiveLanguage());
+    if (!CreateDocumentAndFrame())
+        return false;
+    m_pMainWnd->show();
+    NoteMissingPhoneBody();
+    return bEntered;
+}
+
+QString CLumvexApp::EffectiveLanguage() const
+{
+    return Language::Effective(Language::Chosen(*m_pSettings), QLocale::system().name());
+}
+
+void CLumvexApp::CreateLanguageMenu()
+{
+    QMenu* view = m_pMainWnd->PopupMenu(2);
+    view->addSeparator();
+    // Named in both languages, so it can be found whichever is shown.
+    QMenu* menu = view->addMenu(QStringLiteral("语言 / Language"));
+    auto* group = new QActionGroup(menu);
+    const std::pair<QString, QString> choices[] = {
+        {QString(), tr("跟随系统")},
+        {QLatin1String(Language::kChinese), QStringLiteral("中文")},
+        {QLatin1String(Language::kEnglish), QStringLiteral("English")},
+    };
+    const QString chosen = Language::Chosen(*m_pSettings);
+    for (const auto& choice : choices) {
+        QAction* action = menu->addAction(choice.second);
+        action->setCheckable(true);
+        action->setChecked(choice.first == chosen);
+        group->addAction(action);
+        const QString language = choice.first;
+        connect(action, &QAction::triggered, this, [this, language] { OnChooseLanguage(language); });
+    }
+}
+
+void CLumvexApp::OnChooseLanguage(const QString& language)
+{
+    Language::Choose(*m_pSettings, language);
+    // The window is built again in the new language; not while its own menu command still runs.
+    QTimer::singleShot(0, this, [this] { Restart(QString()); });
 }
 
 void CLumvexApp::ThemeFoldersChanged()
@@ -227,9 +273,9 @@ void CLumvexApp::OnFileNew()
 
 void CLumvexApp::OnFileOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(m_pMainWnd.get(), QStringLiteral("打开"));
+    const QString path = QFileDialog::getOpenFileName(m_pMainWnd.get(), tr("打开"));
     if (!path.isEmpty() && !OpenDocumentFile(path))
-        ReportFailure(QStringLiteral("打开文档失败。"));
+        ReportFailure(tr("打开文档失败。"));
 }
 
 bool CLumvexApp::OpenDocumentFile(const QString& path)
@@ -252,9 +298,9 @@ void CLumvexApp::OnFileSave()
 void CLumvexApp::OnFileSaveAs()
 {
     const QString proposal = m_docFile.HasPathName() ? m_docFile.PathName() : m_docFile.Title();
-    const QString path = QFileDialog::getSaveFileName(m_pMainWnd.get(), QStringLiteral("另存为"), proposal);
+    const QString path = QFileDialog::getSaveFileName(m_pMainWnd.get(), tr("另存为"), proposal);
     if (!path.isEmpty() && !SaveDocumentAs(path))
-        ReportFailure(QStringLiteral("保存文档失败。"));
+        ReportFailure(tr("保存文档失败。"));
 }
 
 bool CLumvexApp::SaveDocumentAs(const QString& path)
@@ -274,7 +320,7 @@ void CLumvexApp::OnOpenRecentFile(int nIndex)
     // A file that can no longer be opened leaves the list.
     m_recentFiles.Remove(nIndex);
     DocumentChanged();
-    ReportFailure(QStringLiteral("打开文档失败。"));
+    ReportFailure(tr("打开文档失败。"));
 }
 
 void CLumvexApp::DocumentChanged()
@@ -288,7 +334,7 @@ void CLumvexApp::OnFilePrint()
 {
     QPrintDialog dialog(&Printer(), m_pMainWnd.get());
     if (dialog.exec() == QDialog::Accepted && !m_pMainWnd->PreviewPane()->Print(Printer()))
-        ReportFailure(QStringLiteral("打印失败。"));
+        ReportFailure(tr("打印失败。"));
 }
 
 void CLumvexApp::OnFilePrintPreview()

@@ -3,6 +3,7 @@
 #include "CommandIds.h"
 #include "CommandLine.h"
 #include "DocumentFile.h"
+#include "Language.h"
 #include "MainFrame.h"
 #include "RecentFileList.h"
 
@@ -66,6 +67,12 @@ private:
     void OnOpenThemeFolder();
     void OnOpenRecentThemeFolder(int nIndex);
     void ThemeFoldersChanged();
+    void CreateLanguageMenu();
+    void OnChooseLanguage(const QString& language);
+    // Closes the window as at exit and opens it again, in folder when one is given.
+    // False when folder could not be entered (the window then opens where it was).
+    bool Restart(const QString& folder);
+    QString EffectiveLanguage() const;
     void DocumentChanged();
     void ReportFailure(const QString& text);
     QPrinter& Printer();
@@ -73,6 +80,7 @@ private:
     QStringList m_arguments;
     FrameStep m_failingStep = FrameStep::None;
     std::unique_ptr<QSettings> m_pSettings;
+    InstalledTranslations m_translations;
     RecentFileList m_recentFiles{kRecentFileCount};
     RecentFileList m_recentThemeFolders{kRecentThemeFolderCount, QStringLiteral("Recent Theme Folders")};
     std::unique_ptr<QPrinter> m_pPrinter;

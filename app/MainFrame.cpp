@@ -24,7 +24,8 @@ constexpr int kPreviewPaneWidth = 200;
 constexpr const char* kWindowTitle = "Orvanta";
 constexpr int kActionResultMilliseconds = 15000;
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+// Captions of the command tables; the handset program's own menu-bar items have no translation.
+QString Text(const char* caption) { return QCoreApplication::translate("Commands", caption); }
 
 } // namespace
 
@@ -58,6 +59,7 @@ void CMainFrame::LoadMenu()
 {
     for (const PopupMenuInfo& popup : MenuPopups()) {
         QMenu* menu = menuBar()->addMenu(Text(popup.caption));
+        m_popupMenus.push_back(menu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnUpdateBarChecks);
         bool bAfterRecentFiles = false;
         for (int nID : popup.items) {
@@ -140,7 +142,7 @@ int CMainFrame::OnCreate()
 
 void CMainFrame::CreateToolBar()
 {
-    m_wndToolBar = new QToolBar(Text("工具栏"), this);
+    m_wndToolBar = new QToolBar(tr("工具栏"), this);
     m_wndToolBar->setObjectName(QStringLiteral("toolbar"));
     m_wndToolBar->setIconSize(QSize(16, 15));
     m_wndToolBar->setMovable(true);

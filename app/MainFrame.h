@@ -39,6 +39,8 @@ public:
     // The submenu of recent theme folders after "打开主题文件夹...".
     void SetRecentThemeFolders(const QStringList& folders, const std::function<void(int)>& open);
     QMenu* RecentThemeFoldersMenu() const { return m_pThemeFoldersMenu; }
+    // The popup menus in their order on the menu bar.
+    QMenu* PopupMenu(int nIndex) const { return m_popupMenus.at(std::size_t(nIndex)); }
     void SetDocumentTitle(const QString& title);
     void SetMessageText(const QString& text);
     // What a command wrote where, or why it failed; shown for a while over the message pane.
@@ -78,6 +80,7 @@ private:
     std::map<int, QAction*> m_commands;
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pThemeFoldersMenu = nullptr;
+    std::vector<QMenu*> m_popupMenus;
     QAction* m_pRecentFilesEnd = nullptr;
     std::vector<QAction*> m_recentFileItems;
     std::vector<QLabel*> m_aStatusPanes;

@@ -3,6 +3,7 @@
 #include "CheckText.h"
 #include "LumvexView.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -26,23 +28,61 @@ struct StateCaption {
 };
 
 constexpr StateCaption kStateCaptions[] = {
-    {PictureState::Missing, "缺少"},
-    {PictureState::Undecodable, "无法解码"},
-    {PictureState::WrongSize, "尺寸不对"},
-    {PictureState::DefaultOnly, "只在 default_icons"},
-    {PictureState::FoundByLetterCase, "大小写不同"},
-    {PictureState::Found, "已找到"},
+    {PictureState::Missing, QT_TRANSLATE_NOOP("CThemeCheckPanel", "缺少")},
+    {PictureState::Undecodable, QT_TRANSLATE_NOOP("CThemeCheckPanel", "无法解码")},
+    {PictureState::WrongSize, QT_TRANSLATE_NOOP("CThemeCheckPanel", "尺寸不对")},
+    {PictureState::DefaultOnly, QT_TRANSLATE_NOOP("CThemeCheckPanel", "只在 default_icons")},
+    {PictureState::FoundByLetterCase, QT_TRANSLATE_NOOP("CThemeCheckPanel", "大小写不同")},
+    {PictureState::Found, QT_TRANSLATE_NOOP("CThemeCheckPanel", "已找到")},
 };
 
 QString Caption(PictureState state)
 {
     for (const StateCaption& entry : kStateCaptions)
         if (entry.state == state)
-            return QString::fromUtf8(entry.caption);
+            return CThemeCheckPanel::tr(entry.caption);
     return {};
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The check's own English names (screens, ini findings, the program's pictures), as the panel shows them.
+constexpr const char* kCheckNames[] = {
+    QT_TRANSLATE_NOOP("ThemeCheck", "idle"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "main menu"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "multimedia"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "FM radio"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "music player"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "my media"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "messages"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "tools popup"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "file manager"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "memory card"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "profiles"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "calculator"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "tabs"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "contacts"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "create message"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "unknown section"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "section of the other file"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "unknown key"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "not an integer"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "phone body, drawn over the display"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "idle screen overlay"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "default wallpaper"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "backdrop behind the tools popup"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "backdrop behind each thumbnail"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "music key of the body, pressed"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "change-view key of the body, pressed"),
+};
+
+QString CheckName(const char* name)
+{
+    for (const char* known : kCheckNames)
+        if (std::string_view(known) == name)
+            return QCoreApplication::translate("ThemeCheck", known);
+    return QString::fromUtf8(name);
+}
 
 QString Size(int width, int height) { return QStringLiteral("%1 x %2").arg(width).arg(height); }
 
@@ -50,11 +90,10 @@ QString Detail(const PictureFinding& finding)
 {
     const QString standard = Size(finding.picture->width, finding.picture->height);
     switch (finding.state) {
-    case PictureState::Missing: return QStringLiteral("标准尺寸 ") + standard;
+    case PictureState::Missing: return CThemeCheckPanel::tr("标准尺寸 %1").arg(standard);
     case PictureState::Undecodable: return Text(finding.brokenFile);
     case PictureState::WrongSize:
-        return Text(finding.file) + QStringLiteral("  ") + Size(finding.width, finding.height) + QStringLiteral("，标准 ")
-               + standard;
+        return CThemeCheckPanel::tr("%1  %2，标准 %3").arg(Text(finding.file), Size(finding.width, finding.height), standard);
     default: return Text(finding.file);
     }
 }
@@ -73,18 +112,18 @@ QString UnusedDetail(const UnusedFile& file)
         QStringList names;
         for (const std::string& name : file.lookedFor)
             names.append(Text(name));
-        return QStringLiteral("程序找的是 ") + names.join(QStringLiteral("、"));
+        return CThemeCheckPanel::tr("程序找的是 %1").arg(names.join(CThemeCheckPanel::tr("、")));
     }
-    return file.nearestId.empty() ? QString() : QStringLiteral("是不是 %1？").arg(Text(file.nearestId));
+    return file.nearestId.empty() ? QString() : CThemeCheckPanel::tr("是不是 %1？").arg(Text(file.nearestId));
 }
 
 QString IniDetail(const IniFinding& finding)
 {
     if (finding.kind == IniFindingKind::NotAnInteger)
-        return QStringLiteral("“%1”不是整数，读作 %2").arg(Text(finding.value)).arg(finding.readsAs);
+        return CThemeCheckPanel::tr("“%1”不是整数，读作 %2").arg(Text(finding.value)).arg(finding.readsAs);
     if (finding.kind == IniFindingKind::SectionOfOtherFile)
-        return QStringLiteral("程序从 %1 读这一节").arg(Text(finding.nearest));
-    return finding.nearest.empty() ? QStringLiteral("程序不读") : QStringLiteral("是不是 %1？").arg(Text(finding.nearest));
+        return CThemeCheckPanel::tr("程序从 %1 读这一节").arg(Text(finding.nearest));
+    return finding.nearest.empty() ? CThemeCheckPanel::tr("程序不读") : CThemeCheckPanel::tr("是不是 %1？").arg(Text(finding.nearest));
 }
 
 QTreeWidgetItem* Group(QTreeWidget* list, const QString& caption, int nScreen)
@@ -107,12 +146,12 @@ void Entry(QTreeWidgetItem* group, const QString& name, const QString& state, co
 } // namespace
 
 CThemeCheckPanel::CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen, QWidget* parent)
-    : QDockWidget(QStringLiteral("主题检查"), parent), m_view(view), m_chooseScreen(std::move(chooseScreen)),
+    : QDockWidget(tr("主题检查"), parent), m_view(view), m_chooseScreen(std::move(chooseScreen)),
       m_pSummary(new QLabel), m_pList(new QTreeWidget)
 {
     setObjectName(QStringLiteral("themeCheck"));
     m_pList->setColumnCount(3);
-    m_pList->setHeaderLabels({QStringLiteral("状态"), QStringLiteral("图片"), QStringLiteral("文件")});
+    m_pList->setHeaderLabels({tr("状态"), tr("图片"), tr("文件")});
     // Narrow enough that the preview keeps its room in a small window; the state column always
     // fits, the picture column can be dragged, the file column takes the rest.
     setMinimumWidth(kNarrowestWidth);
@@ -165,49 +204,49 @@ void CThemeCheckPanel::Fill()
 {
     const int problems = m_report.ProblemCount();
     m_pSummary->setText(problems == 0
-                            ? QStringLiteral("图片文件夹 %1：没有问题。").arg(Text(m_report.imageFolder))
-                            : QStringLiteral("图片文件夹 %1：%2 个问题。").arg(Text(m_report.imageFolder)).arg(problems));
+                            ? tr("图片文件夹 %1：没有问题。").arg(Text(m_report.imageFolder))
+                            : tr("图片文件夹 %1：%2 个问题。").arg(Text(m_report.imageFolder)).arg(problems));
     const std::vector<const PictureFinding*> pictures = PicturesWorstFirst(m_report);
     m_pList->clear();
     for (const ScreenSummary& screen : m_report.screens) {
-        const QString state = screen.Complete() ? QStringLiteral("完整")
-                                                : QStringLiteral("缺 %1，尺寸不对 %2")
+        const QString state = screen.Complete() ? tr("完整")
+                                                : tr("缺 %1，尺寸不对 %2")
                                                       .arg(screen.lacking.size())
                                                       .arg(screen.wrongSize.size());
         QTreeWidgetItem* group = Group(m_pList,
                                        QStringLiteral("%1 %2 — %3")
                                            .arg(screen.screen)
-                                           .arg(QString::fromLatin1(ReadableScreenName(screen.screen)), state),
+                                           .arg(CheckName(ReadableScreenName(screen.screen)), state),
                                        screen.screen);
         for (const PictureFinding* finding : pictures)
             if (finding->picture->usage & On(screen.screen))
                 Entry(group, Text(finding->id), Caption(finding->state), Detail(*finding), IsProblem(finding->state));
         group->setExpanded(!screen.Complete());
     }
-    QTreeWidgetItem* startUp = Group(m_pList, QStringLiteral("启动时的布局"), SCREEN_MAINMENU);
+    QTreeWidgetItem* startUp = Group(m_pList, tr("启动时的布局"), SCREEN_MAINMENU);
     for (const PictureFinding& finding : m_report.pictures)
         if (finding.picture->usage & kAtStart)
             Entry(startUp, Text(finding.id), Caption(finding.state), Detail(finding), IsProblem(finding.state));
-    QTreeWidgetItem* program = Group(m_pList, QStringLiteral("程序自己的图片 (cfg\\)"), kNoScreen);
+    QTreeWidgetItem* program = Group(m_pList, tr("程序自己的图片 (cfg\\)"), kNoScreen);
     for (const ProgramPictureFinding& finding : m_report.programPictures)
-        Entry(program, Text(finding.file), Caption(finding.state), QString::fromLatin1(finding.role),
+        Entry(program, Text(finding.file), Caption(finding.state), CheckName(finding.role),
               IsProblem(finding.state));
     program->setExpanded(std::any_of(m_report.programPictures.begin(), m_report.programPictures.end(),
                                      [](const ProgramPictureFinding& finding) { return IsProblem(finding.state); }));
     if (!m_report.unusedFiles.empty()) {
-        QTreeWidgetItem* unused = Group(m_pList, QStringLiteral("没有图片 id 用到的文件"), kNoScreen);
+        QTreeWidgetItem* unused = Group(m_pList, tr("没有图片 id 用到的文件"), kNoScreen);
         for (const UnusedFile& file : m_report.unusedFiles)
-            Entry(unused, Text(file.name), file.bProblem ? QStringLiteral("未使用") : QStringLiteral("忽略"),
+            Entry(unused, Text(file.name), file.bProblem ? tr("未使用") : tr("忽略"),
                   UnusedDetail(file), file.bProblem);
         unused->setExpanded(true);
     }
-    QTreeWidgetItem* ini = Group(m_pList, QStringLiteral("ini 文件"), kNoScreen);
+    QTreeWidgetItem* ini = Group(m_pList, tr("ini 文件"), kNoScreen);
     for (const IniFileReport& file : m_report.iniFiles) {
-        Entry(ini, Text(file.path), file.bFound ? Text(file.encoding) : QStringLiteral("缺少"), QString(), !file.bFound);
+        Entry(ini, Text(file.path), file.bFound ? Text(file.encoding) : tr("缺少"), QString(), !file.bFound);
         for (const IniFinding& finding : file.findings)
             Entry(ini,
-                  QStringLiteral("  %1 行 [%2] %3").arg(finding.line).arg(Text(finding.section), Text(finding.key)),
-                  QString::fromLatin1(IniFindingName(finding.kind)),
+                  tr("  第 %1 行 [%2] %3").arg(finding.line).arg(Text(finding.section), Text(finding.key)),
+                  CheckName(IniFindingName(finding.kind)),
                   IniDetail(finding),
                   finding.bProblem);
     }

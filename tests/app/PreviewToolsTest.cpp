@@ -227,7 +227,7 @@ private slots:
 
         // Choosing an entry of the main menu's group shows the main menu.
         QTreeWidgetItem* mainMenu = list->topLevelItem(SCREEN_MAINMENU);
-        QVERIFY(mainMenu->text(0).contains(QStringLiteral("main menu")));
+        QVERIFY(mainMenu->text(0).contains(QStringLiteral("主菜单")));
         QTreeWidgetItem* entry = nullptr;
         for (int i = 0; i < mainMenu->childCount() && !entry; ++i)
             if (mainMenu->child(i)->text(1) == QStringLiteral("fm_std"))

@@ -175,7 +175,8 @@ private slots:
             {"主题检查", "", true}, {"", "", true},
             {"放大", "Ctrl+=", true}, {"缩小", "Ctrl+-", false}, {"原始大小", "Ctrl+0", true},
             {"适合窗口", "Ctrl+9", true},
-            {"1x", "", true}, {"2x", "", true}, {"3x", "", true}, {"4x", "", true},
+            {"1x", "", true}, {"2x", "", true}, {"3x", "", true}, {"4x", "", true}, {"", "", true},
+            {"语言 / Language", "", true},
         });
         Compare(Shown(bar[3]->menu()->actions()), {{"关于 Orvanta(&A)...", "", true}});
         // The two plain items are there and never issue their commands.

@@ -1,0 +1,720 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>关于 Orvanta</source>
+        <translation>About Orvanta</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CLumvexApp</name>
+    <message>
+        <source>工作文件夹 %1 里没有 cfg\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。</source>
+        <translation>The working folder %1 has no cfg\2.png, so the phone body is not shown. Start with orvanta -C FOLDER in the theme's working folder.</translation>
+    </message>
+    <message>
+        <source>打开主题文件夹</source>
+        <translation>Open Theme Folder</translation>
+    </message>
+    <message>
+        <source>没有文件夹 %1</source>
+        <translation>There is no folder %1</translation>
+    </message>
+    <message>
+        <source>无法进入文件夹 %1</source>
+        <translation>Cannot enter the folder %1</translation>
+    </message>
+    <message>
+        <source>主题文件夹：%1</source>
+        <translation>Theme folder: %1</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>打开文档失败。</source>
+        <translation>Opening the document failed.</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>保存文档失败。</source>
+        <translation>Saving the document failed.</translation>
+    </message>
+    <message>
+        <source>打印失败。</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>System language</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>最近的主题文件夹</source>
+        <translation>Recent Theme Folders</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>CMyFormView</name>
+    <message>
+        <source>图标路径</source>
+        <translation>Icon folder</translation>
+    </message>
+    <message>
+        <source>ini路径</source>
+        <translation>Ini folder</translation>
+    </message>
+    <message>
+        <source>桌面路径</source>
+        <translation>Wallpaper</translation>
+    </message>
+    <message>
+        <source>更改桌面壁纸</source>
+        <translation>Change wallpaper</translation>
+    </message>
+    <message>
+        <source>壁纸只能用“复位所有”或在 cfg\cfg.ini 里更改。</source>
+        <translation>The wallpaper changes only with “Reset all” or in cfg\cfg.ini.</translation>
+    </message>
+    <message>
+        <source>复位所有</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>把图标路径、ini路径和桌面壁纸都恢复为默认值（icons\、ini\、cfg\e2.jpg）？</source>
+        <translation>Set the icon folder, the ini folder and the wallpaper back to their defaults (icons\, ini\, cfg\e2.jpg)?</translation>
+    </message>
+    <message>
+        <source>ini文件路径</source>
+        <translation>Ini folder</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewTools</name>
+    <message>
+        <source>预览的缩放倍数（Ctrl+滚轮缩放）</source>
+        <translation>Zoom of the preview (Ctrl+wheel zooms)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>没能保存预览：无法写入 %1</source>
+        <translation>The preview was not saved: cannot write %1</translation>
+    </message>
+    <message>
+        <source>已把显示屏（240 x 320）保存到 %1</source>
+        <translation>Saved the display (240 x 320) to %1</translation>
+    </message>
+    <message>
+        <source>已把预览窗格保存到 %1</source>
+        <translation>Saved the preview pane to %1</translation>
+    </message>
+    <message>
+        <source>已把预览窗格（%1 x %2）复制到剪贴板</source>
+        <translation>Copied the preview pane (%1 x %2) to the clipboard</translation>
+    </message>
+    <message>
+        <source>没能导出所有屏幕：无法写入 %1</source>
+        <translation>The screens were not exported: cannot write %1</translation>
+    </message>
+    <message>
+        <source>已把所有屏幕导出到 %1</source>
+        <translation>Exported every screen to %1</translation>
+    </message>
+    <message>
+        <source>整个预览窗格 (*.png)</source>
+        <translation>Whole preview pane (*.png)</translation>
+    </message>
+    <message>
+        <source>只有显示屏 240 x 320 (*.png)</source>
+        <translation>Display only, 240 x 320 (*.png)</translation>
+    </message>
+    <message>
+        <source>保存预览</source>
+        <translation>Save Preview</translation>
+    </message>
+    <message>
+        <source>保存预览失败。</source>
+        <translation>Saving the preview failed.</translation>
+    </message>
+    <message>
+        <source>导出所有屏幕</source>
+        <translation>Export All Screens</translation>
+    </message>
+    <message>
+        <source>导出所有屏幕失败。</source>
+        <translation>Exporting the screens failed.</translation>
+    </message>
+</context>
+<context>
+    <name>CThemeCheckPanel</name>
+    <message>
+        <source>缺少</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>无法解码</source>
+        <translation>undecodable</translation>
+    </message>
+    <message>
+        <source>尺寸不对</source>
+        <translation>wrong size</translation>
+    </message>
+    <message>
+        <source>只在 default_icons</source>
+        <translation>only in default_icons</translation>
+    </message>
+    <message>
+        <source>大小写不同</source>
+        <translation>letter case differs</translation>
+    </message>
+    <message>
+        <source>已找到</source>
+        <translation>found</translation>
+    </message>
+    <message>
+        <source>标准尺寸 %1</source>
+        <translation>standard size %1</translation>
+    </message>
+    <message>
+        <source>%1  %2，标准 %3</source>
+        <translation>%1  %2, standard %3</translation>
+    </message>
+    <message>
+        <source>程序找的是 %1</source>
+        <translation>the program looks for %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>是不是 %1？</source>
+        <translation>%1 meant?</translation>
+    </message>
+    <message>
+        <source>“%1”不是整数，读作 %2</source>
+        <translation>“%1” is not an integer, read as %2</translation>
+    </message>
+    <message>
+        <source>程序从 %1 读这一节</source>
+        <translation>the program reads this section from %1</translation>
+    </message>
+    <message>
+        <source>程序不读</source>
+        <translation>the program does not read it</translation>
+    </message>
+    <message>
+        <source>主题检查</source>
+        <translation>Theme Check</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>图片文件夹 %1：没有问题。</source>
+        <translation>Image folder %1: no problems.</translation>
+    </message>
+    <message>
+        <source>图片文件夹 %1：%2 个问题。</source>
+        <translation>Image folder %1: %2 problems.</translation>
+    </message>
+    <message>
+        <source>完整</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>缺 %1，尺寸不对 %2</source>
+        <translation>%1 missing, %2 of wrong size</translation>
+    </message>
+    <message>
+        <source>启动时的布局</source>
+        <translation>Layout at start</translation>
+    </message>
+    <message>
+        <source>程序自己的图片 (cfg\)</source>
+        <translation>The program's own pictures (cfg\)</translation>
+    </message>
+    <message>
+        <source>没有图片 id 用到的文件</source>
+        <translation>Files no picture id uses</translation>
+    </message>
+    <message>
+        <source>未使用</source>
+        <translation>unused</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>ignored</translation>
+    </message>
+    <message>
+        <source>ini 文件</source>
+        <translation>Ini files</translation>
+    </message>
+    <message>
+        <source>  第 %1 行 [%2] %3</source>
+        <translation>  line %1 [%2] %3</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>打印预览(&amp;V)</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>打印设置(&amp;R)...</source>
+        <translation>P&amp;rint Setup...</translation>
+    </message>
+    <message>
+        <source>最近文件</source>
+        <translation>Recent File</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>撤消(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>工具栏(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>关于 Orvanta(&amp;A)...</source>
+        <translation>&amp;About Orvanta...</translation>
+    </message>
+    <message>
+        <source>下一窗格</source>
+        <translation>Next Pane</translation>
+    </message>
+    <message>
+        <source>前一窗格</source>
+        <translation>Previous Pane</translation>
+    </message>
+    <message>
+        <source>保存预览...</source>
+        <translation>Save Preview...</translation>
+    </message>
+    <message>
+        <source>复制预览</source>
+        <translation>Copy Preview</translation>
+    </message>
+    <message>
+        <source>导出所有屏幕...</source>
+        <translation>Export All Screens...</translation>
+    </message>
+    <message>
+        <source>主题检查</source>
+        <translation>Theme Check</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>打开主题文件夹(&amp;T)...</source>
+        <translation>Open &amp;Theme Folder...</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>大写</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>滚动</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>建立新文档
+新建</source>
+        <translation>Create a new document
+New</translation>
+    </message>
+    <message>
+        <source>打开一个现有文档
+打开</source>
+        <translation>Open an existing document
+Open</translation>
+    </message>
+    <message>
+        <source>保存活动文档
+保存</source>
+        <translation>Save the active document
+Save</translation>
+    </message>
+    <message>
+        <source>将活动文档以一个新文件名保存
+另存为</source>
+        <translation>Save the active document with a new name
+Save As</translation>
+    </message>
+    <message>
+        <source>改变打印机及打印选项
+打印设置</source>
+        <translation>Change the printer and printing options
+Print Setup</translation>
+    </message>
+    <message>
+        <source>打印活动文档
+打印</source>
+        <translation>Print the active document
+Print</translation>
+    </message>
+    <message>
+        <source>显示整页
+打印预览</source>
+        <translation>Display full pages
+Print Preview</translation>
+    </message>
+    <message>
+        <source>打开该文档</source>
+        <translation>Open this document</translation>
+    </message>
+    <message>
+        <source>复制被选对象并将其置于剪贴板上
+复制</source>
+        <translation>Copy the selection and put it on the Clipboard
+Copy</translation>
+    </message>
+    <message>
+        <source>剪切被选对象并将其置于剪贴板上
+剪切</source>
+        <translation>Cut the selection and put it on the Clipboard
+Cut</translation>
+    </message>
+    <message>
+        <source>插入剪贴板内容
+粘贴</source>
+        <translation>Insert Clipboard contents
+Paste</translation>
+    </message>
+    <message>
+        <source>撤消最后一步操作
+撤消</source>
+        <translation>Undo the last action
+Undo</translation>
+    </message>
+    <message>
+        <source>显示程序信息，版本号和版权
+关于</source>
+        <translation>Display program information, version number and copyright
+About</translation>
+    </message>
+    <message>
+        <source>退出应用程序；提示保存文档
+退出</source>
+        <translation>Quit the application; prompts to save documents
+Exit</translation>
+    </message>
+    <message>
+        <source>切换到下一个窗格
+下一窗格</source>
+        <translation>Switch to the next window pane
+Next Pane</translation>
+    </message>
+    <message>
+        <source>切换回前一个窗格
+前一窗格</source>
+        <translation>Switch back to the previous window pane
+Previous Pane</translation>
+    </message>
+    <message>
+        <source>显示或隐藏工具栏
+显隐工具栏</source>
+        <translation>Show or hide the toolbar
+Toggle Toolbar</translation>
+    </message>
+    <message>
+        <source>显示或隐藏状态栏
+显隐状态栏</source>
+        <translation>Show or hide the status bar
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>把预览窗格保存为 PNG 图片
+保存预览</source>
+        <translation>Save the preview pane as a PNG picture
+Save Preview</translation>
+    </message>
+    <message>
+        <source>把预览窗格作为图片复制到剪贴板上
+复制预览</source>
+        <translation>Copy the preview pane to the Clipboard as a picture
+Copy Preview</translation>
+    </message>
+    <message>
+        <source>把所有屏幕画在一张 PNG 图片里
+导出所有屏幕</source>
+        <translation>Draw every screen into one PNG picture
+Export All Screens</translation>
+    </message>
+    <message>
+        <source>显示或隐藏主题检查面板
+主题检查</source>
+        <translation>Show or hide the theme check panel
+Theme Check</translation>
+    </message>
+    <message>
+        <source>放大预览
+放大</source>
+        <translation>Zoom the preview in
+Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小预览
+缩小</source>
+        <translation>Zoom the preview out
+Zoom Out</translation>
+    </message>
+    <message>
+        <source>按原始大小显示预览
+原始大小</source>
+        <translation>Show the preview at its actual size
+Actual Size</translation>
+    </message>
+    <message>
+        <source>按原始大小显示预览
+1x</source>
+        <translation>Show the preview at its actual size
+1x</translation>
+    </message>
+    <message>
+        <source>放大到两倍
+2x</source>
+        <translation>Zoom to twice the size
+2x</translation>
+    </message>
+    <message>
+        <source>放大到三倍
+3x</source>
+        <translation>Zoom to three times the size
+3x</translation>
+    </message>
+    <message>
+        <source>放大到四倍
+4x</source>
+        <translation>Zoom to four times the size
+4x</translation>
+    </message>
+    <message>
+        <source>把手机按窗口能容下的最大倍数显示
+适合窗口</source>
+        <translation>Show the phone at the largest zoom the window holds
+Fit to Window</translation>
+    </message>
+    <message>
+        <source>选择主题的工作文件夹，在那里重新开始预览
+打开主题文件夹</source>
+        <translation>Choose a theme's working folder and start the preview again there
+Open Theme Folder</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeCheck</name>
+    <message>
+        <source>idle</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>main menu</source>
+        <translation>main menu</translation>
+    </message>
+    <message>
+        <source>multimedia</source>
+        <translation>multimedia</translation>
+    </message>
+    <message>
+        <source>FM radio</source>
+        <translation>FM radio</translation>
+    </message>
+    <message>
+        <source>music player</source>
+        <translation>music player</translation>
+    </message>
+    <message>
+        <source>my media</source>
+        <translation>my media</translation>
+    </message>
+    <message>
+        <source>messages</source>
+        <translation>messages</translation>
+    </message>
+    <message>
+        <source>tools popup</source>
+        <translation>tools popup</translation>
+    </message>
+    <message>
+        <source>file manager</source>
+        <translation>file manager</translation>
+    </message>
+    <message>
+        <source>memory card</source>
+        <translation>memory card</translation>
+    </message>
+    <message>
+        <source>profiles</source>
+        <translation>profiles</translation>
+    </message>
+    <message>
+        <source>calculator</source>
+        <translation>calculator</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabs</translation>
+    </message>
+    <message>
+        <source>contacts</source>
+        <translation>contacts</translation>
+    </message>
+    <message>
+        <source>create message</source>
+        <translation>create message</translation>
+    </message>
+    <message>
+        <source>unknown section</source>
+        <translation>unknown section</translation>
+    </message>
+    <message>
+        <source>section of the other file</source>
+        <translation>section of the other file</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>not an integer</source>
+        <translation>not an integer</translation>
+    </message>
+    <message>
+        <source>phone body, drawn over the display</source>
+        <translation>phone body, drawn over the display</translation>
+    </message>
+    <message>
+        <source>idle screen overlay</source>
+        <translation>idle screen overlay</translation>
+    </message>
+    <message>
+        <source>default wallpaper</source>
+        <translation>default wallpaper</translation>
+    </message>
+    <message>
+        <source>backdrop behind the tools popup</source>
+        <translation>backdrop behind the tools popup</translation>
+    </message>
+    <message>
+        <source>backdrop behind each thumbnail</source>
+        <translation>backdrop behind each thumbnail</translation>
+    </message>
+    <message>
+        <source>music key of the body, pressed</source>
+        <translation>music key of the body, pressed</translation>
+    </message>
+    <message>
+        <source>change-view key of the body, pressed</source>
+        <translation>change-view key of the body, pressed</translation>
+    </message>
+</context>
+</TS>
