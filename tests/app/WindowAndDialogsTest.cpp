@@ -1,5 +1,6 @@
 #include "CommandIds.h"
 #include "DialogFolders.h"
+#include "Language.h"
 #include "LumvexView.h"
 #include "MainFrame.h"
 #include "MyFormView.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QMenu>
 #include <QSettings>
 #include <QSplitter>
@@ -83,6 +86,52 @@ private slots:
         // The read-out in the status bar follows.
         const QList<QLabel*> labels = shell.Frame().StatusBar()->findChildren<QLabel*>();
         QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) { return label->text() == "300%"; }));
+    }
+
+    void theLanguageIsChosenAndKept()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        auto fileMenu = [](RunningShell& shell) { return shell.Frame().menuBar()->actions().value(0)->text(); };
+        auto choose = [](RunningShell& shell, int nChoice) {
+            for (QAction* action : shell.Frame().PopupMenu(2)->actions())
+                if (action->menu() && action->text() == QStringLiteral("语言 / Language"))
+                    action->menu()->actions().value(nChoice)->trigger();
+        };
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        QImage chineseDisplay;
+        {
+            RunningShell shell;
+            QCOMPARE(fileMenu(shell), QStringLiteral("文件(&F)"));
+            Settle(shell);
+            chineseDisplay = Rgb(shell.Preview().Canvas().Pixels()).copy(72, 122, 240, 320);
+            choose(shell, 2);
+            QTRY_COMPARE(fileMenu(shell), QStringLiteral("&File"));
+            shell.Exit();
+        }
+        RunningShell again;
+        QCOMPARE(fileMenu(again), QStringLiteral("&File"));
+        QCOMPARE(static_cast<QPushButton*>(again.Form().GetDlgItem(1004))->text(), QStringLiteral("Reset all"));
+        // The handset program's own menu-bar items and the phone's captions are not the shell's to translate.
+        QCOMPARE(again.Frame().menuBar()->actions().value(4)->text(), QStringLiteral("Папка/Скин"));
+        Settle(again);
+        QCOMPARE(Rgb(again.Preview().Canvas().Pixels()).copy(72, 122, 240, 320), chineseDisplay);
+        choose(again, 1);
+        QTRY_COMPARE(fileMenu(again), QStringLiteral("文件(&F)"));
+    }
+
+    void theLanguageFollowsTheLocaleUnlessChosen()
+    {
+        const struct {
+            const char* chosen;
+            const char* locale;
+            const char* effective;
+        } cases[] = {
+            {"", "zh_CN", "zh_CN"}, {"", "zh_TW", "zh_CN"}, {"", "en_US", "en"}, {"", "de_DE", "en"},
+            {"", "C", "zh_CN"},     {"en", "zh_CN", "en"},  {"zh_CN", "en_US", "zh_CN"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(Language::Effective(QLatin1String(c.chosen), QLatin1String(c.locale)), QLatin1String(c.effective));
     }
 
     void fitToWindowTakesTheLargestZoomThePhoneFits()
