@@ -86,7 +86,12 @@ void CPreviewTools::ConnectCommands()
     QAction* check = m_frame.Command(ID_VIEW_THEME_CHECK);
     check->setCheckable(true);
     check->setEnabled(true);
-    connect(check, &QAction::triggered, m_pCheckPanel, &QWidget::setVisible);
+    connect(check, &QAction::triggered, this, [this](bool bShow) {
+        if (bShow)
+            m_pCheckPanel->ShowBeside(m_frame);
+        else
+            m_pCheckPanel->hide();
+    });
     connect(m_pCheckPanel, &QDockWidget::visibilityChanged, check,
             [this, check] { check->setChecked(!m_pCheckPanel->isHidden()); });
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -170,14 +171,27 @@ CThemeCheckPanel::CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen
     connect(m_pList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { OnChosen(item); });
     connect(m_pList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OnChosen(item); });
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool bVisible) {
-        if (!bVisible)
-            return;
-        // The first time it is docked at its narrowest, the columns would not be readable.
-        auto* frame = qobject_cast<QMainWindow*>(parentWidget());
-        if (frame && !isFloating() && width() < kDefaultWidth / 2)
-            frame->resizeDocks({this}, {kDefaultWidth}, Qt::Horizontal);
-        RefreshIfChanged();
+        if (bVisible)
+            RefreshIfChanged();
     });
+}
+
+void CThemeCheckPanel::ShowBeside(QMainWindow& frame)
+{
+    const bool bFirst = !m_bPlaced && !isFloating();
+    m_bPlaced = true;
+    show();
+    if (!bFirst)
+        return;
+    // Docked at its narrowest the columns would not be readable; the window grows by the
+    // panel where the screen allows, so the preview keeps its room.
+    if (QScreen* screen = frame.screen(); screen && !frame.isMaximized() && !frame.isFullScreen()) {
+        const QRect room = screen->availableGeometry();
+        const int width = std::min(room.width(), frame.width() + kDefaultWidth);
+        const int left = std::clamp(frame.x(), room.left(), room.right() + 1 - width);
+        frame.setGeometry(left, frame.y(), width, frame.height());
+    }
+    frame.resizeDocks({this}, {kDefaultWidth}, Qt::Horizontal);
 }
 
 void CThemeCheckPanel::RefreshIfChanged()

@@ -8,6 +8,7 @@
 
 class CLumvexView;
 class QLabel;
+class QMainWindow;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,6 +22,9 @@ public:
 
     CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen, QWidget* parent = nullptr);
 
+    // Shows the panel docked in frame; the first time at a readable width, the window growing
+    // by it where the screen allows.
+    void ShowBeside(QMainWindow& frame);
     // A file of the theme changed: the next RefreshIfChanged checks again.
     void MarkStale() { m_bStale = true; }
     // Checks again when a file of the theme changed or the paths moved since the last check;
@@ -43,5 +47,6 @@ private:
     QTreeWidget* m_pList;
     ThemeReport m_report;
     bool m_bStale = true;
+    bool m_bPlaced = false;
     QString m_checkedPaths;
 };

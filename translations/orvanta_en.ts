@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>壁纸只能用“复位所有”或在 cfg\cfg.ini 里更改。</source>
-        <translation>The wallpaper changes only with “Reset all” or in cfg\cfg.ini.</translation>
+        <translation>The wallpaper changes only with "Reset all" or in cfg\cfg.ini.</translation>
     </message>
     <message>
         <source>复位所有</source>
