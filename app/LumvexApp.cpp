@@ -333,8 +333,16 @@ void CLumvexApp::DocumentChanged()
 void CLumvexApp::OnFilePrint()
 {
     QPrintDialog dialog(&Printer(), m_pMainWnd.get());
-    if (dialog.exec() == QDialog::Accepted && !m_pMainWnd->PreviewPane()->Print(Printer()))
-        ReportFailure(tr("打印失败。"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString target = Printer().outputFileName().isEmpty() ? Printer().printerName()
+                                                                 : QDir::toNativeSeparators(Printer().outputFileName());
+    if (m_pMainWnd->PreviewPane()->Print(Printer())) {
+        m_pMainWnd->ShowActionResult(tr("已把预览窗格打印到 %1").arg(target));
+        return;
+    }
+    m_pMainWnd->ShowActionResult(tr("没能打印到 %1").arg(target));
+    ReportFailure(tr("打印失败。"));
 }
 
 void CLumvexApp::OnFilePrintPreview()

@@ -58,6 +58,14 @@
         <source>跟随系统</source>
         <translation>System language</translation>
     </message>
+    <message>
+        <source>已把预览窗格打印到 %1</source>
+        <translation>Printed the preview pane to %1</translation>
+    </message>
+    <message>
+        <source>没能打印到 %1</source>
+        <translation>Could not print to %1</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
