@@ -16,7 +16,7 @@
     <name>CLumvexApp</name>
     <message>
         <source>工作文件夹 %1 里没有 cfg\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。</source>
-        <translation>The working folder %1 has no cfg\2.png, so the phone body is not shown. Start with orvanta -C FOLDER in the theme's working folder.</translation>
+        <translation>The working folder %1 has no cfg\2.png, so the phone body is not shown. Start with orvanta -C FOLDER in the theme&apos;s working folder.</translation>
     </message>
     <message>
         <source>打开主题文件夹</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>壁纸只能用“复位所有”或在 cfg\cfg.ini 里更改。</source>
-        <translation>The wallpaper changes only with "Reset all" or in cfg\cfg.ini.</translation>
+        <translation>The wallpaper changes only with &quot;Reset all&quot; or in cfg\cfg.ini.</translation>
     </message>
     <message>
         <source>复位所有</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>程序自己的图片 (cfg\)</source>
-        <translation>The program's own pictures (cfg\)</translation>
+        <translation>The program&apos;s own pictures (cfg\)</translation>
     </message>
     <message>
         <source>没有图片 id 用到的文件</source>
@@ -614,7 +614,7 @@ Fit to Window</translation>
     <message>
         <source>选择主题的工作文件夹，在那里重新开始预览
 打开主题文件夹</source>
-        <translation>Choose a theme's working folder and start the preview again there
+        <translation>Choose a theme&apos;s working folder and start the preview again there
 Open Theme Folder</translation>
     </message>
 </context>
