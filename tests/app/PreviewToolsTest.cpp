@@ -22,14 +22,6 @@
 
 namespace {
 
-QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-void Settle(RunningShell& shell)
-{
-    SettlePreview(shell.Preview());
-    QCoreApplication::processEvents();
-    SettlePreview(shell.Preview());
-}
 
 struct ToolRun {
     int status = -1;
@@ -60,7 +52,7 @@ private slots:
         QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
         RunningShell shell;
         shell.App().PreviewTools()->SetZoom(3);
-        Settle(shell);
+        SettleShell(shell);
         PaneCanvas& canvas = shell.Preview().Canvas();
         const Rect extent = shell.Preview().View().PaneExtent();
         QVERIFY(canvas.width() >= 3 * extent.Width());
@@ -70,7 +62,7 @@ private slots:
         QCOMPARE(shell.Preview().View().m_nScreen, int(SCREEN_IDLE));
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(3 * 250 + 1, 3 * 425 + 2));
         QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_MAINMENU));
-        Settle(shell);
+        SettleShell(shell);
 
         std::vector<ViewInput> inputs;
         canvas.SetInputHandler([&inputs](const ViewInput& input) { inputs.push_back(input); });
@@ -131,7 +123,7 @@ private slots:
         CPreviewTools& tools = *shell.App().PreviewTools();
         for (int nZoom : {1, 2}) {
             tools.SetZoom(nZoom);
-            Settle(shell);
+            SettleShell(shell);
             const QString file = QDir::current().filePath(QStringLiteral("preview%1.png").arg(nZoom));
             QVERIFY(tools.SavePreview(file));
             const QImage pane = Rgb(shell.Preview().Canvas().Pixels());
@@ -240,7 +232,7 @@ private slots:
         QVERIFY(QFile::remove("icons/fm_std.png"));
         QVERIFY(QFile::remove("default_icons/fm_std.png"));
         shell.Preview().Invalidate(true);
-        Settle(shell);
+        SettleShell(shell);
         QTRY_COMPARE(panel.Report().ProblemCount(), 1);
         QVERIFY(panel.Summary().contains(QStringLiteral("1 个问题")));
         mainMenu = list->topLevelItem(SCREEN_MAINMENU);

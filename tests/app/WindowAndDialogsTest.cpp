@@ -29,15 +29,6 @@
 
 namespace {
 
-QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-void Settle(RunningShell& shell)
-{
-    SettlePreview(shell.Preview());
-    QCoreApplication::processEvents();
-    SettlePreview(shell.Preview());
-}
-
 QPoint ViewportCentre(CPreviewPane& preview) { return preview.viewport()->rect().center(); }
 
 void Wheel(QWidget* target, int nDelta, Qt::KeyboardModifiers modifiers)
@@ -66,7 +57,7 @@ private slots:
         CPreviewTools& tools = *shell.App().PreviewTools();
         for (int nZoom : {2, 4, 3}) {
             tools.SetZoom(nZoom);
-            Settle(shell);
+            SettleShell(shell);
             // Within one zoomed pixel of the viewport's centre.
             const QPoint offset = shell.Preview().DisplayCentreInViewport() - ViewportCentre(shell.Preview());
             QVERIFY2(std::abs(offset.x()) <= nZoom && std::abs(offset.y()) <= nZoom, qPrintable(QString::number(nZoom)));
@@ -74,7 +65,7 @@ private slots:
         // Ctrl and the wheel zoom, still about the display; the plain wheel is the phone's.
         Wheel(&shell.Preview().Canvas(), 120, Qt::ControlModifier);
         QCOMPARE(tools.Zoom(), 4);
-        Settle(shell);
+        SettleShell(shell);
         const QPoint offset = shell.Preview().DisplayCentreInViewport() - ViewportCentre(shell.Preview());
         QVERIFY(std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4);
         Wheel(&shell.Preview().Canvas(), -120, Qt::ControlModifier);
@@ -103,7 +94,7 @@ private slots:
         {
             RunningShell shell;
             QCOMPARE(fileMenu(shell), QStringLiteral("文件(&F)"));
-            Settle(shell);
+            SettleShell(shell);
             chineseDisplay = Rgb(shell.Preview().Canvas().Pixels()).copy(72, 122, 240, 320);
             choose(shell, 2);
             QTRY_COMPARE(fileMenu(shell), QStringLiteral("&File"));
@@ -114,7 +105,7 @@ private slots:
         QCOMPARE(static_cast<QPushButton*>(again.Form().GetDlgItem(1004))->text(), QStringLiteral("Reset all"));
         // The handset program's own menu-bar items and the phone's captions are not the shell's to translate.
         QCOMPARE(again.Frame().menuBar()->actions().value(4)->text(), QStringLiteral("Папка/Скин"));
-        Settle(again);
+        SettleShell(again);
         QCOMPARE(Rgb(again.Preview().Canvas().Pixels()).copy(72, 122, 240, 320), chineseDisplay);
         choose(again, 1);
         QTRY_COMPARE(fileMenu(again), QStringLiteral("文件(&F)"));
@@ -153,7 +144,7 @@ private slots:
             // The window grows by what the viewport lacks.
             const QSize lack = c.room - preview.maximumViewportSize();
             shell.Frame().resize(shell.Frame().size() + lack);
-            Settle(shell);
+            SettleShell(shell);
             QCOMPARE(preview.maximumViewportSize(), c.room);
             shell.Frame().Command(ID_VIEW_ZOOM_FIT)->trigger();
             QCOMPARE(shell.App().PreviewTools()->Zoom(), c.nZoom);
@@ -170,7 +161,7 @@ private slots:
             RunningShell shell;
             shell.Frame().resize(size);
             shell.Frame().Splitter()->setSizes({310, 390});
-            Settle(shell);
+            SettleShell(shell);
             shell.App().PreviewTools()->SetZoom(2);
             QSettings kept;
             DialogFolders::Remember(kept, DialogFolders::kPictures, pictures);
@@ -262,7 +253,7 @@ private slots:
         QCOMPARE(QDir::current(), QDir(second));
         QCOMPARE(QString::fromStdString(g_strIconPath), QStringLiteral("b\\"));
         QCOMPARE(static_cast<QLineEdit*>(shell.Form().GetDlgItem(1000))->text(), QStringLiteral("b\\"));
-        Settle(shell);
+        SettleShell(shell);
         QCOMPARE(QString::fromStdString(shell.Preview().View().m_strIconPath), QStringLiteral("b\\"));
         // The first folder's paths were saved as at exit.
         QVERIFY(ReadFile((first + QStringLiteral("/cfg/cfg.ini")).toStdString()).find("word=fsdfsd") != std::string::npos);

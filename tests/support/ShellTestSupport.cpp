@@ -49,6 +49,15 @@ void SettlePreview(CPreviewPane& preview)
     throw std::runtime_error("the preview keeps asking for repaints");
 }
 
+void SettleShell(RunningShell& shell)
+{
+    SettlePreview(shell.Preview());
+    QCoreApplication::processEvents();
+    SettlePreview(shell.Preview());
+}
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
 FolderBrowser ScriptedBrowser::Browser()
 {
     return [this](QWidget* owner, const std::string& title, const std::string& startFolder) -> std::optional<std::string> {

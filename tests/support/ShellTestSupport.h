@@ -4,6 +4,7 @@
 #include "LumvexApp.h"
 #include "TestSupport.h"
 
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -47,6 +48,10 @@ private:
 
 // Runs the event loop until the preview has painted what was asked of it.
 void SettlePreview(CPreviewPane& preview);
+// The same, also for what the paint itself asked for (a resize, the check panel's refresh).
+void SettleShell(RunningShell& shell);
+// A picture in one format, so pictures of different origins compare pixel by pixel.
+QImage Rgb(const QImage& image);
 
 // A folder browser that answers from a script and notes what it was asked.
 struct ScriptedBrowser {
