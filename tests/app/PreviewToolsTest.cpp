@@ -22,7 +22,6 @@
 
 namespace {
 
-
 struct ToolRun {
     int status = -1;
     QString out;
