@@ -82,6 +82,9 @@ private slots:
              << gathered;
         QProcess lupdate;
         lupdate.start(QStringLiteral(ORVANTA_LUPDATE), args);
+        // A cross build names the build machine's tool, which the test machine may not run.
+        if (!lupdate.waitForStarted())
+            QSKIP("lupdate does not run on this machine");
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);
         const Catalogue sources = Read(gathered);
