@@ -34,7 +34,7 @@ CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
 {
     CPreviewPane& preview = *frame.PreviewPane();
     m_pCheckPanel = new CThemeCheckPanel(preview.View(), [&preview](int nScreen) {
-        preview.View().m_nScreen = nScreen;
+        preview.View().ChangeScreen(nScreen);
         preview.Invalidate(true);
     }, &frame);
     frame.addDockWidget(Qt::RightDockWidgetArea, m_pCheckPanel);

@@ -114,6 +114,8 @@ public:
     void OnMouseWheel(int zDelta);
     // Strict on all four sides: a point on the border is outside.
     bool HitTest(int x, int y, const Rect& rect) const;
+    // Shows another screen; the row and option entry hovered on the old one are forgotten.
+    void ChangeScreen(int nScreen);
 
     // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;
@@ -157,6 +159,8 @@ private:
     void DrawPressedBodyKey(const BodyKey& key);
     void DrawPressedCalcKey(int x, int y);
     void SelectByRelease(int x, int y);
+    void ToggleThumbnailView();
+    void ForgetHoveredItems();
     // A row's icon and caption, with the radio mark `strMark` in front when given.
     void DrawListRowContent(Surface& surface, const KeyZone& row, const char* strMark);
     // The message editor's box of input keys.

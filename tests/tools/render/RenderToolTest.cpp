@@ -196,6 +196,26 @@ TEST_F(RenderTool, EventLinesDriveThePhoneAsTheDesktopDoes)
     }
 }
 
+TEST_F(RenderTool, AnotherScreenShowsNoRowHoveredOnTheLastOne)
+{
+    // Main menu, contacts, a row hovered; back, messages.
+    const char* hover = "click 250 420\nclick 190 260\nmove 100 250\n";
+    const RunResult hovered = Render({"-C", At("work"), "--events", "-", "--state"}, hover);
+    ASSERT_EQ(hovered.status, 0) << hovered.err;
+    const QJsonObject before = QJsonDocument::fromJson(QByteArray::fromStdString(hovered.out)).object();
+    ASSERT_EQ(before["m_nScreen"].toInt(), SCREEN_CONTACTS);
+    ASSERT_FALSE(before["m_curListRow"].toObject()["strText"].toString().isEmpty());
+
+    const RunResult run = Render({"-C", At("work"), "--events", "-", "--state"},
+                                 QByteArray(hover) + "click 250 420\nmove 110 340\nclick 110 340\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject state = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    EXPECT_EQ(state["m_nScreen"].toInt(), SCREEN_MESSAGES);
+    const QJsonObject row = state["m_curListRow"].toObject();
+    EXPECT_EQ(row["strText"].toString(), QString());
+    EXPECT_EQ(row["rect"].toArray(), (QJsonArray{0, 0, 0, 0}));
+}
+
 TEST_F(RenderTool, RunsHeadlessWithoutAPlatformGiven)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
