@@ -38,6 +38,7 @@ private:
     void CreateControls();
     void ChooseFolder(const char* title, int nBox, std::string& strMember, std::string& strGlobal);
     void ShowInBox(int nID, const std::string& text);
+    void SaveChoice();
     void RepaintPreview();
 
     QWidget* m_pForm = nullptr;
