@@ -60,10 +60,46 @@ CLumvexView::CLumvexView(ViewHost& host) : m_host(host)
 
     m_bOptionMenu = false;
     m_bThumbnailView = false;
-    m_strCommonIni = m_strIniPath + "common.ini";
-    m_strMainMenuIni = m_strIniPath + "mainmenu.ini";
     m_nScreenLeft = 72;
     m_nScreenTop = 122;
+    m_nScreen = SCREEN_IDLE;
+    m_nSignalLevel = 3;
+    m_nBatteryLevel = 3;
+    for (int i = 0; i < 12; ++i) {
+        m_aMenuItems[i].strStdImage = kMenuEntries[i].stdImage;
+        m_aMenuItems[i].strAniImage = kMenuEntries[i].aniImage;
+        m_aMenuItems[i].strLabel = kMenuEntries[i].label;
+    }
+    LayOutTheme();
+
+    m_rcFocus = m_aMenuItems[kInitialFocus].rect;
+    m_curMenuItem = m_aMenuItems[kInitialFocus];
+}
+
+void CLumvexView::ReloadTheme()
+{
+    m_strIconPath = g_strIconPath;
+    m_strIniPath = g_strIniPath;
+    m_strWallpaper = g_strWallpaper;
+    int nFocused = kInitialFocus;
+    for (int i = 0; i < 12; ++i) {
+        if (m_aMenuItems[i].rect == m_rcFocus) {
+            nFocused = i;
+            break;
+        }
+    }
+    LayOutTheme();
+    // The focused entry stays focused, in its new cell; rows and option entries are laid
+    // out again at the next paint, so copies of the old ones would point at nothing.
+    m_rcFocus = m_aMenuItems[nFocused].rect;
+    m_curMenuItem = m_aMenuItems[nFocused];
+    ForgetHoveredItems();
+}
+
+void CLumvexView::LayOutTheme()
+{
+    m_strCommonIni = m_strIniPath + "common.ini";
+    m_strMainMenuIni = m_strIniPath + "mainmenu.ini";
 
     m_nRightSoftKeyHeight = SoftKeyHeight(m_strCommonIni, "ZSoftKey_Right");
     m_nLeftSoftKeyHeight = SoftKeyHeight(m_strCommonIni, "ZSoftKey_Left");
@@ -73,19 +109,7 @@ CLumvexView::CLumvexView(ViewHost& host) : m_host(host)
 
     Image scratch;
     LayOutCalculatorKeys(scratch);
-
-    m_nScreen = SCREEN_IDLE;
-    m_nSignalLevel = 3;
-    m_nBatteryLevel = 3;
-    for (int i = 0; i < 12; ++i) {
-        m_aMenuItems[i].strStdImage = kMenuEntries[i].stdImage;
-        m_aMenuItems[i].strAniImage = kMenuEntries[i].aniImage;
-        m_aMenuItems[i].strLabel = kMenuEntries[i].label;
-    }
     LayOutMainMenu(scratch, nCellSize);
-
-    m_rcFocus = m_aMenuItems[kInitialFocus].rect;
-    m_curMenuItem = m_aMenuItems[kInitialFocus];
 }
 
 void CLumvexView::LayOutCalculatorKeys(Image& scratch)

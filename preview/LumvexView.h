@@ -48,6 +48,9 @@ public:
     Rect PaneExtent() const;
     // The window is going away: the paths are written back to cfg\cfg.ini.
     void OnDestroy();
+    // Takes the folders from the shared paths and lays the theme out again from its files,
+    // as at start; the screen, the flags, the levels and the focused icon stay.
+    void ReloadTheme();
 
     // Loads the theme picture `id` from the image folder or default_icons\; an
     // image that nothing loaded into is left empty.
@@ -181,6 +184,8 @@ private:
     void DrawMediaControllerBand(Surface& surface, Image& scratch);
     void DrawFiveWayKey(Surface& surface, Image& scratch);
 
+    // Everything computed from the theme's files: ini paths, heights, keypad, menu grid.
+    void LayOutTheme();
     void LayOutCalculatorKeys(Image& scratch);
     void LayOutMainMenu(Image& scratch, int nCellSize);
 

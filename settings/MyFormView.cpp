@@ -172,6 +172,7 @@ void CMyFormView::ChooseFolder(const char* title, int nBox, std::string& strMemb
     ShowInBox(nBox, strMember);
     strGlobal = strMember;
     SaveChoice();
+    emit FoldersChanged();
     RepaintPreview();
 }
 
@@ -185,6 +186,7 @@ void CMyFormView::OnResetAll()
     g_strIconPath = m_strIcon;
     g_strWallpaper = m_strBgPic;
     SaveChoice();
+    emit FoldersChanged();
     RepaintPreview();
 }
 

@@ -33,6 +33,10 @@ public:
     std::string m_strIni;
     std::string m_strBgPic;
 
+signals:
+    // A folder was chosen or the paths were reset: the preview lays the theme out anew.
+    void FoldersChanged();
+
 private:
     void OnCreate();
     void CreateControls();
