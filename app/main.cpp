@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "ExitSignals.h"
+#include "InstalledPictures.h"
 #include "LumvexApp.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication application(argc, argv);
+    FindInstalledPictures(QCoreApplication::applicationDirPath().toStdString());
     // A termination request closes every window the normal way, so the paths are saved.
     ExitSignals exitSignals(&QApplication::closeAllWindows);
     CLumvexApp theApp(QApplication::arguments());

@@ -2,6 +2,7 @@
 // offscreen host and writes what the pane shows, its state and its lookups.
 
 #include "EventScript.h"
+#include "InstalledPictures.h"
 #include "RenderArguments.h"
 #include "RenderRun.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     // Qt sees no arguments of ours.
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    FindInstalledPictures(QCoreApplication::applicationDirPath().toStdString());
 
     if (!args->outFile.empty())
         args->outFile = FromStartFolder(args->outFile);

@@ -1,4 +1,5 @@
 #include "CheckCommand.h"
+#include "InstalledPictures.h"
 #include "ThemeKit.h"
 
 #include <QGuiApplication>
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    FindInstalledPictures(QCoreApplication::applicationDirPath().toStdString());
 
     if (checkArgs)
         return RunCheck(*checkArgs, std::cout, std::cerr);

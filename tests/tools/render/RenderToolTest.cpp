@@ -216,6 +216,22 @@ TEST_F(RenderTool, AnotherScreenShowsNoRowHoveredOnTheLastOne)
     EXPECT_EQ(row["rect"].toArray(), (QJsonArray{0, 0, 0, 0}));
 }
 
+// A folder with a theme alone still shows the phone: the program's own pictures come with it.
+TEST_F(RenderTool, AFolderWithoutCfgDrawsTheInstalledPhoneBody)
+{
+    WritePicture("bare/icons/signal_3_idle1.png", 30, 20, QColor(0, 255, 0));
+    WriteFile("bare/ini/common.ini", "");
+    const RunResult run = Render({"-C", At("bare"), "--out", At("bare.png")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage body(QFileInfo(QStringLiteral(ORVANTA_RENDER)).absolutePath() + QStringLiteral("/../sample/cfg/2.png"));
+    ASSERT_FALSE(body.isNull());
+    const QImage pane(At("bare.png"));
+    ASSERT_EQ(pane.height(), body.height());
+    for (const QPoint point : {QPoint(40, 300), QPoint(190, 60), QPoint(190, 700)})
+        EXPECT_EQ(pane.pixel(point), body.pixel(point)) << point.x() << ", " << point.y();
+    EXPECT_FALSE(QFileInfo::exists(At("bare/cfg")));
+}
+
 TEST_F(RenderTool, RunsHeadlessWithoutAPlatformGiven)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
