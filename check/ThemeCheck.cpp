@@ -1,11 +1,13 @@
 #include "ThemeCheck.h"
 
 #include "IniCheck.h"
+#include "InstalledPictures.h"
 #include "LumvexView.h"
 #include "NearestName.h"
 #include "PathProbe.h"
 #include "Paths.h"
 #include "Stretch.h"
+#include "TextFit.h"
 
 #include <QFileInfo>
 
@@ -35,6 +37,13 @@ std::string FileNameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "ini\\" of "ini\\common.ini", as the program names it.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 std::string Lowered(std::string text)
@@ -95,17 +104,19 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
 
 ProgramPictureFinding CheckProgramPicture(const ProgramPicture& picture, const std::string& file)
 {
-    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0};
-    if (!IsRegularFile(file))
+    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0, InstalledCopyFor(file)};
+    // A working folder without the file shows the installed copy: a fact, not a fault.
+    const std::string& shown = finding.installedCopy.empty() ? file : finding.installedCopy;
+    if (!IsRegularFile(shown))
         return finding;
     Image image;
-    if (!image.Load(file)) {
+    if (!image.Load(shown)) {
         finding.state = PictureState::Undecodable;
         return finding;
     }
     finding.width = int(image.GetWidth());
     finding.height = int(image.GetHeight());
-    finding.state = FoundByLetterCase(file) ? PictureState::FoundByLetterCase : PictureState::Found;
+    finding.state = FoundByLetterCase(shown) ? PictureState::FoundByLetterCase : PictureState::Found;
     return finding;
 }
 
@@ -172,19 +183,46 @@ const char* IniFindingName(IniFindingKind kind)
     return "";
 }
 
-int ThemeReport::ProblemCount() const
+int ThemeReport::ImageProblemCount() const
 {
     int count = 0;
     for (const PictureFinding& finding : pictures)
         count += IsProblem(finding.state);
-    for (const ProgramPictureFinding& finding : programPictures)
-        count += IsProblem(finding.state);
     for (const UnusedFile& file : unusedFiles)
         count += file.bProblem;
+    return count;
+}
+
+int ThemeReport::ProgramProblemCount() const
+{
+    int count = 0;
+    for (const ProgramPictureFinding& finding : programPictures)
+        count += IsProblem(finding.state);
+    return count;
+}
+
+int ThemeReport::IniProblemCount() const
+{
+    int count = 0;
     for (const IniFileReport& ini : iniFiles) {
         count += !ini.bFound;
         for (const IniFinding& finding : ini.findings)
             count += finding.bProblem;
+    }
+    return count;
+}
+
+int ThemeReport::ProblemCount() const { return ImageProblemCount() + ProgramProblemCount() + IniProblemCount(); }
+
+int ThemeReport::WarningCount() const { return int(overflows.size()); }
+
+int ThemeReport::NoteCount() const
+{
+    int count = 0;
+    for (const IniFileReport& ini : iniFiles) {
+        count += int(ini.missingKeys.size());
+        for (const IniFinding& finding : ini.findings)
+            count += !finding.bProblem;
     }
     return count;
 }
@@ -209,8 +247,10 @@ ThemeReport CheckTheme(const CLumvexView& view, bool bProgramPictures)
             report.programPictures.push_back(
                 CheckProgramPicture(picture, picture.art == Art::Wallpaper ? view.m_strWallpaper : picture.file));
 
+    report.iniFolder = FolderOf(view.m_strCommonIni);
     report.iniFiles.push_back(CheckIniFile(IniFile::Common, view.m_strCommonIni));
     report.iniFiles.push_back(CheckIniFile(IniFile::MainMenu, view.m_strMainMenuIni));
+    report.overflows = FindTextOverflows(view);
     report.screens = SummariseScreens(report.pictures);
     return report;
 }

@@ -31,6 +31,7 @@ struct ProgramPictureFinding {
     PictureState state = PictureState::Missing;
     int width = 0;
     int height = 0;
+    std::string installedCopy;  // what is shown instead when the working folder lacks the file
 };
 
 // A file of the image folder that no lookup loads.
@@ -56,12 +57,30 @@ struct IniFinding {
 
 const char* IniFindingName(IniFindingKind kind);
 
+// A key the program reads that the file lacks: the program then uses its default. A note.
+struct MissingKey {
+    std::string section;
+    std::string key;
+    int defaultValue = 0;
+};
+
 struct IniFileReport {
     std::string name;  // "common.ini"
     std::string path;  // as the program names it
     bool bFound = false;
     std::string encoding;  // "ASCII", "UTF-8", "UTF-8 with BOM" or "GBK"
     std::vector<IniFinding> findings;
+    std::vector<MissingKey> missingKeys;  // in the order the program's table names them
+};
+
+// A text wider than the box it is drawn in, so that the handset cuts it off. A warning.
+struct TextOverflow {
+    int screen = 0;
+    std::string text;
+    std::string fontSection;  // of common.ini
+    int fontSize = 0;
+    int boxWidth = 0;
+    int textWidth = 0;
 };
 
 struct ScreenSummary {
@@ -73,6 +92,7 @@ struct ScreenSummary {
 
 struct ThemeReport {
     std::string imageFolder;
+    std::string iniFolder;  // the folder of the two ini files
     bool bImageFolderFound = false;
     std::string fallbackFolder;
     std::vector<PictureFinding> pictures;  // every id of the table, in table order
@@ -80,9 +100,18 @@ struct ThemeReport {
     std::vector<ProgramPictureFinding> programPictures;
     std::vector<UnusedFile> unusedFiles;
     std::vector<IniFileReport> iniFiles;
+    std::vector<TextOverflow> overflows;  // the ini folder's font sizes against the boxes they fill
     std::vector<ScreenSummary> screens;  // one per screen
 
+    // Problems by where they are: the image folder (with default_icons\), the program's
+    // pictures under cfg\, the ini folder.
+    int ImageProblemCount() const;
+    int ProgramProblemCount() const;
+    int IniProblemCount() const;
     int ProblemCount() const;
+    int WarningCount() const;
+    // Ini findings that are not problems, and keys the files lack.
+    int NoteCount() const;
 };
 
 // Checks the theme `view` uses: its image folder, default_icons\ and its two ini files, with the

@@ -1,4 +1,5 @@
 #include "CommandIds.h"
+#include "InstalledPictures.h"
 #include "LumvexView.h"
 #include "MainFrame.h"
 #include "PaneCanvas.h"
@@ -165,6 +166,45 @@ private slots:
         const QString message = shell.Frame().StatusPane(0)->text();
         QVERIFY2(message.contains(QStringLiteral("cfg\\2.png")), qPrintable(message));
         QVERIFY(message.contains(QDir::toNativeSeparators(QDir::currentPath())));
+    }
+
+    void theAdviceIsNotTheCommandThatWasUsed()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        MakeFolder("work");
+        RunningShell shell(FrameStep::None, {"-C", "work"});
+        QVERIFY(shell.Started());
+        const QString message = shell.Frame().StatusPane(0)->text();
+        QVERIFY2(message.contains(QStringLiteral("cfg\\2.png")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("orvanta -C")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("orvanta-theme template")), qPrintable(message));
+    }
+
+    // A folder with a theme alone shows the phone from the program's installed pictures, and says so once.
+    void theInstalledPicturesStandInForMissingOnes()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        WritePicture("installed/cfg/2.png", 384, 800, Qt::darkGray);
+        WritePicture("installed/cfg/data.png", 240, 320, QColor(0, 0, 0, 0));
+        WritePicture("work/cfg/e2.jpg", 240, 320, Qt::blue, "JPG");
+        MakeFolder("work/icons");
+        const QString start = QDir::currentPath();
+        const QString installed = QDir::current().absoluteFilePath(QStringLiteral("installed/cfg"));
+        SetInstalledPictureFolder(installed.toStdString());
+        {
+            RunningShell shell(FrameStep::None, {"-C", "work"});
+            QVERIFY(shell.Started());
+            SettlePreview(shell.Preview());
+            const QString message = shell.Frame().StatusPane(0)->text();
+            QVERIFY2(message.contains(QStringLiteral("cfg\\2.png、cfg\\data.png")), qPrintable(message));
+            QVERIFY2(!message.contains(QStringLiteral("e2.jpg")), qPrintable(message));
+            QVERIFY2(message.contains(QDir::toNativeSeparators(installed)), qPrintable(message));
+            QCOMPARE(shell.Preview().Canvas().Pixels().pixel(20, 400), QColor(Qt::darkGray).rgb());
+        }
+        SetInstalledPictureFolder({});
+        QDir::setCurrent(start);
     }
 
     void startsInTheWorkingFolderGiven()

@@ -5,19 +5,21 @@
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
+#include "Public.h"
 #include "ThemeCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 const char* const kCheckUsage =
-    "usage: orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all]\n"
+    "usage: orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all] [--strict]\n"
     "  -C DIR       the working folder whose cfg\\cfg.ini names the theme (default: the current folder)\n"
     "  --icons DIR  check this image folder instead\n"
     "  --ini DIR    check the common.ini and mainmenu.ini of this folder instead\n"
     "  --json       one JSON object instead of the tables\n"
     "  --all        list every picture, also those that are fine\n"
-    "exit status: 0 nothing missing or broken, 1 something is, 2 bad usage\n";
+    "  --strict     count warnings (texts that do not fit) as problems\n"
+    "exit status: 0 nothing missing or broken (notes and warnings aside), 1 something is, 2 bad usage\n";
 
 namespace {
 
@@ -52,6 +54,10 @@ std::optional<CheckArguments> ParseCheckArguments(const std::vector<std::string>
         }
         if (arg == "--all") {
             parsed.everyPicture = true;
+            continue;
+        }
+        if (arg == "--strict") {
+            parsed.strict = true;
             continue;
         }
         const FolderOption* option = nullptr;
@@ -90,12 +96,13 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
     CLumvexDoc doc;
     OffscreenHost host(1, 1);
     CLumvexView view(host);
+    // Folders named here are laid out as if chosen in the command pane.
     if (!icons.empty())
-        view.m_strIconPath = icons;
-    if (!ini.empty()) {
-        view.m_strCommonIni = ini + "common.ini";
-        view.m_strMainMenuIni = ini + "mainmenu.ini";
-    }
+        g_strIconPath = icons;
+    if (!ini.empty())
+        g_strIniPath = ini;
+    if (!icons.empty() || !ini.empty())
+        view.ReloadTheme();
     const ThemeReport report = CheckTheme(view, icons.empty() && ini.empty());
     QDir::setCurrent(startFolder);
 
@@ -105,5 +112,6 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
         err << "orvanta-theme: cannot write the report\n";
         return 2;
     }
-    return report.ProblemCount() == 0 ? 0 : 1;
+    const int problems = report.ProblemCount() + (args.strict ? report.WarningCount() : 0);
+    return problems == 0 ? 0 : 1;
 }

@@ -15,7 +15,7 @@ constexpr const char* kUsage =
     "usage: orvanta-theme sample DIR     write a complete working folder with the sample theme\n"
     "       orvanta-theme template DIR   write a starter theme: every picture as a labelled placeholder,\n"
     "                                    the ini files at their defaults and a list of all pictures\n"
-    "       orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all]\n"
+    "       orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all] [--strict]\n"
     "                                    report what a theme lacks or has wrong\n"
     "       orvanta-theme --help | --version\n";
 
