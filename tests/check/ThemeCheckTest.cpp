@@ -1,10 +1,12 @@
 #include "LumvexDoc.h"
+#include "InstalledPictures.h"
 #include "LumvexView.h"
 #include "RecordingSurface.h"
 #include "TestSupport.h"
 #include "ThemeCheck.h"
 #include "ThemeKit.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -194,6 +196,32 @@ TEST_F(ThemeCheck, AMissingIniFileAndAnIniTypoAreProblems)
     EXPECT_EQ(report.iniFiles[0].findings[0].nearest, "ZSoftKey_Right");
     EXPECT_FALSE(report.iniFiles[1].bFound);
     EXPECT_EQ(report.ProblemCount(), 2);
+}
+
+// Missing program pictures that the installed copies stand in for are shown, so they are no problem.
+TEST_F(ThemeCheck, InstalledCopiesOfTheProgramsPicturesAreNoProblem)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("installed")));
+    ASSERT_TRUE(QFile::rename(QStringLiteral("cfg/2.png"), QStringLiteral("installed/2.png")));
+    Remove("cfg/x.png");
+    SetInstalledPictureFolder(QDir::current().absoluteFilePath(QStringLiteral("installed")).toStdString());
+    const ThemeReport report = Check();
+    SetInstalledPictureFolder({});
+
+    for (const ProgramPictureFinding& finding : report.programPictures) {
+        if (finding.file == "cfg\\2.png") {
+            EXPECT_EQ(finding.state, PictureState::Found);
+            EXPECT_EQ(finding.installedCopy, QDir::current().absoluteFilePath(QStringLiteral("installed/2.png")).toStdString());
+        } else if (finding.file == "cfg\\x.png") {
+            EXPECT_EQ(finding.state, PictureState::Missing);
+        } else {
+            EXPECT_TRUE(finding.installedCopy.empty()) << finding.file;
+        }
+    }
+    // Only the one without a copy is a problem, and none of the image folder.
+    EXPECT_EQ(report.ProgramProblemCount(), 1);
+    EXPECT_EQ(report.ImageProblemCount(), 0);
+    EXPECT_EQ(report.ProblemCount(), 1);
 }
 
 } // namespace
