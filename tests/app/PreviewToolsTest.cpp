@@ -289,6 +289,27 @@ private slots:
         QCOMPARE(mainMenu->child(0)->text(1), QStringLiteral("fm_std"));
         QCOMPARE(mainMenu->child(0)->text(0), QStringLiteral("缺少"));
     }
+
+    void theCheckPanelSaysWhichFolderEachFindingBelongsTo()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        QVERIFY(QFile::remove("cfg/x.png"));
+        WriteFile("ini/common.ini", ReadFile("ini/common.ini") + "[ZHeadr_1]\r\nPadding_Top=5\r\n");
+        RunningShell shell;
+        CThemeCheckPanel& panel = shell.App().PreviewTools()->CheckPanel();
+        shell.Frame().Command(ID_VIEW_THEME_CHECK)->trigger();
+        QTRY_VERIFY(!panel.Report().pictures.empty());
+        const QString summary = panel.Summary();
+        QVERIFY2(summary.contains(QStringLiteral("图片文件夹 icons\\：没有问题")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("ini 文件夹 ini\\：1 个问题")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("程序自己的图片 (cfg\\)：1 个问题")), qPrintable(summary));
+        bool bIniGroup = false;
+        for (int i = 0; i < panel.List()->topLevelItemCount(); ++i)
+            bIniGroup = bIniGroup || panel.List()->topLevelItem(i)->text(0) == QStringLiteral("ini 文件夹 ini\\");
+        QVERIFY(bIniGroup);
+    }
 };
 
 QTEST_MAIN(PreviewToolsTest)
