@@ -35,7 +35,10 @@ QString ProgramPictureNote(const std::string& wallpaper, bool bWorkDirGiven)
     }
     if (standIns.isEmpty())
         return {};
+    // Two names tell which; more would only widen the status bar.
+    const QString named = standIns.size() <= 2
+                              ? standIns.join(QStringLiteral("、"))
+                              : QStringLiteral("%1 等 %2 张").arg(standIns.first()).arg(standIns.size());
     return QStringLiteral("工作文件夹 %1 里没有程序自己的图片 %2，用的是随程序安装的（%3）。")
-        .arg(folder, standIns.join(QStringLiteral("、")),
-             QDir::toNativeSeparators(QString::fromStdString(InstalledPictureFolder())));
+        .arg(folder, named, QDir::toNativeSeparators(QString::fromStdString(InstalledPictureFolder())));
 }
