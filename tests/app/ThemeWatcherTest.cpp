@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 #include "MyFormView.h"
 #include "PaneCanvas.h"
+#include "Paths.h"
 #include "PreviewPane.h"
 #include "ShellTestSupport.h"
 #include "ThemeWatcher.h"
@@ -161,7 +162,7 @@ private slots:
         SettlePreview(m_pShell->Preview());
         const CLumvexView& view = m_pShell->Preview().View();
         QCOMPARE(view.m_nHeaderHeight, 57);
-        QCOMPARE(view.m_strCommonIni, Absolute("themes/tall").toStdString() + "/common.ini");
+        QCOMPARE(view.m_strCommonIni, Absolute("themes/tall").toStdString() + NativeSeparator() + "common.ini");
         // The grid sits under the taller header; the screen and the levels stay.
         QCOMPARE(view.m_aMenuItems[0].rect.top, 122 + 57 + 4 + 2);
         QCOMPARE(view.m_rcFocus, view.m_aMenuItems[4].rect);

@@ -1,5 +1,6 @@
 #include "LumvexView.h"
 #include "MyFormView.h"
+#include "Paths.h"
 #include "PreviewPane.h"
 #include "Profile.h"
 #include "Public.h"
@@ -66,9 +67,9 @@ private slots:
         shell.Form().SetFolderBrowser(browser.Browser());
         QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1005)), Qt::LeftButton);
         QCOMPARE(ReadFile("cfg/cfg.ini"),
-                 "[bg_pic]\r\npath=mine.jpg\r\n[icon]\r\npath=" + icons + "/\r\n[ini]\r\npath=ini\\\r\n");
+                 "[bg_pic]\r\npath=mine.jpg\r\n[icon]\r\npath=" + icons + NativeSeparator() + "\r\n[ini]\r\npath=ini\\\r\n");
         QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1006)), Qt::LeftButton);
-        QCOMPARE(GetPrivateProfileStringA("ini", "path", "", "cfg\\cfg.ini"), ini + "/");
+        QCOMPARE(GetPrivateProfileStringA("ini", "path", "", "cfg\\cfg.ini"), ini + NativeSeparator());
 
         QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1004)), Qt::LeftButton);
         QCOMPARE(ReadFile("cfg/cfg.ini"),
