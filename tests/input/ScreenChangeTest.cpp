@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -67,29 +68,36 @@ std::string ChangeName(const ::testing::TestParamInfo<Change>& info)
 
 INSTANTIATE_TEST_SUITE_P(Replays, ScreenChanges, ::testing::ValuesIn(kChanges), ChangeName);
 
-TEST(ScreenChange, TheNextScreenHighlightsWhatThePointerEnters)
-{
+// The phone on the main menu of the input fixture.
+struct ScreenChange : ::testing::Test {
     ScopedWorkDir dir;
-    WriteInputFixture();
-    ReplayPhone phone;
-    phone.Start(SCREEN_MAINMENU);
-    ASSERT_TRUE(phone.Play("click 190 260\nmove 100 200\nclick 250 420\nmove 110 340\nclick 110 340\nmove 100 200"));
-    ASSERT_EQ(phone.View().m_nScreen, SCREEN_MESSAGES);
-    EXPECT_EQ(phone.View().m_curListRow.rect, phone.View().m_aListRows[1].rect);
-    EXPECT_FALSE(phone.View().m_curListRow.strText.empty());
+    std::optional<ReplayPhone> phone;
+
+    void SetUp() override
+    {
+        WriteInputFixture();
+        phone.emplace();
+        phone->Start(SCREEN_MAINMENU);
+    }
+};
+
+TEST_F(ScreenChange, TheNextScreenHighlightsWhatThePointerEnters)
+{
+    ASSERT_TRUE(phone->Play("click 190 260\nmove 100 200\nclick 250 420\nmove 110 340\nclick 110 340\nmove 100 200"));
+    const CLumvexView& view = phone->View();
+    ASSERT_EQ(view.m_nScreen, SCREEN_MESSAGES);
+    EXPECT_EQ(view.m_curListRow.rect, view.m_aListRows[1].rect);
+    EXPECT_FALSE(view.m_curListRow.strText.empty());
 }
 
-TEST(ScreenChange, TheMainMenuKeepsItsFocusedIcon)
+TEST_F(ScreenChange, TheMainMenuKeepsItsFocusedIcon)
 {
-    ScopedWorkDir dir;
-    WriteInputFixture();
-    ReplayPhone phone;
-    phone.Start(SCREEN_MAINMENU);
     // Messages, back to the main menu: the icon left is still the focused one.
-    ASSERT_TRUE(phone.Play("move 110 340\nclick 110 340\nmove 100 200\nclick 250 420"));
-    ASSERT_EQ(phone.View().m_nScreen, SCREEN_MAINMENU);
-    EXPECT_EQ(phone.View().m_rcFocus, (Rect{89, 315, 138, 364}));
-    EXPECT_EQ(phone.View().m_curMenuItem.strLabel, "信息");
+    ASSERT_TRUE(phone->Play("move 110 340\nclick 110 340\nmove 100 200\nclick 250 420"));
+    const CLumvexView& view = phone->View();
+    ASSERT_EQ(view.m_nScreen, SCREEN_MAINMENU);
+    EXPECT_EQ(view.m_rcFocus, (Rect{89, 315, 138, 364}));
+    EXPECT_EQ(view.m_curMenuItem.strLabel, "信息");
 }
 
 } // namespace
