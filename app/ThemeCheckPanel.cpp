@@ -1,5 +1,6 @@
 #include "ThemeCheckPanel.h"
 
+#include "CheckText.h"
 #include "LumvexView.h"
 
 #include <QHeaderView>
@@ -164,12 +165,7 @@ QString CThemeCheckPanel::Summary() const { return m_pSummary->text(); }
 void CThemeCheckPanel::Fill()
 {
     m_pSummary->setText(SummaryText(m_report));
-    // Worst first within each group; the order of the table otherwise.
-    std::vector<const PictureFinding*> pictures;
-    for (const PictureFinding& finding : m_report.pictures)
-        pictures.push_back(&finding);
-    std::stable_sort(pictures.begin(), pictures.end(),
-                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
+    const std::vector<const PictureFinding*> pictures = PicturesWorstFirst(m_report);
     m_pList->clear();
     for (const ScreenSummary& screen : m_report.screens) {
         const QString state = screen.Complete() ? QStringLiteral("完整")

@@ -35,10 +35,6 @@ constexpr const char* kCalcKeyImages[12] = {
 };
 
 constexpr int kInitialFocus = 4;
-constexpr int kKeypadLeft = 172;
-constexpr int kKeypadTop = 275;
-constexpr int kKeyGapX = 5;
-constexpr int kKeyGapY = 9;
 constexpr int kOffscreenShift = 400;
 
 int SoftKeyHeight(const std::string& commonIni, const char* section)
@@ -60,8 +56,8 @@ CLumvexView::CLumvexView(ViewHost& host) : m_host(host)
 
     m_bOptionMenu = false;
     m_bThumbnailView = false;
-    m_nScreenLeft = 72;
-    m_nScreenTop = 122;
+    m_nScreenLeft = kDisplayLeft;
+    m_nScreenTop = kDisplayTop;
     m_nScreen = SCREEN_IDLE;
     m_nSignalLevel = 3;
     m_nBatteryLevel = 3;

@@ -7,6 +7,7 @@
 #include "OffscreenHost.h"
 #include "Public.h"
 #include "ThemeCheck.h"
+#include "ThemeExit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,8 @@ const char* const kCheckUsage =
     "  --json       one JSON object instead of the tables\n"
     "  --all        list every picture, also those that are fine\n"
     "  --strict     count warnings (texts that do not fit) as problems\n"
-    "exit status: 0 nothing missing or broken (notes and warnings aside), 1 something is, 2 bad usage\n";
+    "exit status: 0 nothing missing or broken (notes and warnings aside), 1 something is or the report\n"
+    "             cannot be written, 2 bad usage\n";
 
 namespace {
 
@@ -82,14 +84,14 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
     for (const std::string* folder : {&args.workDir, &args.iconFolder, &args.iniFolder})
         if (!folder->empty() && !IsFolder(*folder)) {
             err << "orvanta-theme: no folder \"" << *folder << "\"\n";
-            return 2;
+            return kThemeBadUsage;
         }
     const std::string icons = args.iconFolder.empty() ? std::string() : AbsoluteFolder(args.iconFolder);
     const std::string ini = args.iniFolder.empty() ? std::string() : AbsoluteFolder(args.iniFolder);
     const QString startFolder = QDir::currentPath();
     if (!args.workDir.empty() && !QDir::setCurrent(QString::fromStdString(args.workDir))) {
         err << "orvanta-theme: cannot enter \"" << args.workDir << "\"\n";
-        return 2;
+        return kThemeBadUsage;
     }
 
     // The theme as the program starts on it in that folder.
@@ -110,8 +112,8 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
     out.flush();
     if (!out) {
         err << "orvanta-theme: cannot write the report\n";
-        return 2;
+        return kThemeCannotWrite;
     }
     const int problems = report.ProblemCount() + (args.strict ? report.WarningCount() : 0);
-    return problems == 0 ? 0 : 1;
+    return problems == 0 ? kThemeDone : kThemeProblemsFound;
 }
