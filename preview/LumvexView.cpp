@@ -84,12 +84,26 @@ void CLumvexView::ReloadTheme()
             break;
         }
     }
+    const std::vector<int> before = LayoutValues();
     LayOutTheme();
-    // The focused entry stays focused, in its new cell; rows and option entries are laid
-    // out again at the next paint, so copies of the old ones would point at nothing.
+    // The focused entry stays focused, in its new cell.
     m_rcFocus = m_aMenuItems[nFocused].rect;
     m_curMenuItem = m_aMenuItems[nFocused];
-    ForgetHoveredItems();
+    // A hovered row or entry stays lit while a picture is edited, so its look shows live; once
+    // the layout moves, its copy would light a place where nothing is.
+    if (LayoutValues() != before)
+        ForgetHoveredItems();
+}
+
+std::vector<int> CLumvexView::LayoutValues() const
+{
+    std::vector<int> values{m_nHeaderHeight, m_nLeftSoftKeyHeight, m_nRightSoftKeyHeight};
+    auto add = [&values](const Rect& rect) { values.insert(values.end(), {rect.left, rect.top, rect.right, rect.bottom}); };
+    for (const MenuItem& item : m_aMenuItems)
+        add(item.rect);
+    for (const KeyZone& key : m_aCalcKeys)
+        add(key.rect);
+    return values;
 }
 
 void CLumvexView::LayOutTheme()

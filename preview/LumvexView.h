@@ -184,6 +184,8 @@ private:
 
     // Everything computed from the theme's files: ini paths, heights, keypad, menu grid.
     void LayOutTheme();
+    // The values LayOutTheme computes, to tell whether a reload moved anything.
+    std::vector<int> LayoutValues() const;
     void LayOutCalculatorKeys(Image& scratch);
     void LayOutMainMenu(Image& scratch, int nCellSize);
 

@@ -150,6 +150,29 @@ private slots:
         QCOMPARE(m_pShell->Preview().View().m_nScreen, int(SCREEN_MAINMENU));
     }
 
+    // A designer edits the highlight's pictures with the row lit: it must stay lit.
+    void aHoveredRowStaysLitUntilTheLayoutMoves()
+    {
+        WriteFile("ini/common.ini", HeaderIni(5));
+        Start();
+        CLumvexView& view = m_pShell->Preview().View();
+        view.ChangeScreen(SCREEN_CONTACTS);
+        m_pShell->Preview().Invalidate(true);
+        SettlePreview(m_pShell->Preview());
+        view.OnMouseMove(100, 200);
+        SettlePreview(m_pShell->Preview());
+        QVERIFY(!view.m_curListRow.rect.IsEmpty());
+
+        m_pPaints->clear();
+        RewritePictureInPlace("icons/softkey_lft_bg_std.png", 120, 36, Qt::green);
+        ExpectOneRepaint();
+        QVERIFY(!view.m_curListRow.rect.IsEmpty());
+
+        WriteFile("ini/common.ini", HeaderIni(25));
+        ExpectOneRepaint();
+        QVERIFY(view.m_curListRow.rect.IsEmpty());
+    }
+
     void anotherIniFolderIsLaidOutAtOnce()
     {
         WriteFile("themes/tall/common.ini", HeaderIni(25));
