@@ -47,19 +47,20 @@ void InstallDecoderSilence()
 
 bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
 
+// Premultiplied in place and handed to the image without a copy.
 std::shared_ptr<const QImage> SurfacePixels(DecodedPicture picture)
 {
     using Pixels = std::vector<std::uint32_t>;
+    for (std::uint32_t& pixel : picture.argb)
+        if (qAlpha(pixel) != 255)
+            pixel = qPremultiply(pixel);
     auto held = std::make_unique<Pixels>(std::move(picture.argb));
-    const QImage wrapped(reinterpret_cast<uchar*>(held->data()), int(picture.width), int(picture.height),
-                         qsizetype(picture.width) * 4, QImage::Format_ARGB32,
-                         [](void* pixels) { delete static_cast<Pixels*>(pixels); }, held.get());
-    if (wrapped.isNull())
-        return nullptr;
-    held.release();
-    QImage pixels = wrapped.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage pixels(reinterpret_cast<uchar*>(held->data()), int(picture.width), int(picture.height),
+                  qsizetype(picture.width) * 4, QImage::Format_ARGB32_Premultiplied,
+                  [](void* owned) { delete static_cast<Pixels*>(owned); }, held.get());
     if (pixels.isNull())
         return nullptr;
+    held.release();
     TagDamage(pixels, picture.damage);
     return std::make_shared<const QImage>(std::move(pixels));
 }

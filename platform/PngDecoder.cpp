@@ -4,7 +4,6 @@
 
 #include <spng.h>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -17,11 +16,13 @@ using Context = std::unique_ptr<spng_ctx, ContextFree>;
 // Rounded, so 65535 gives 255.
 std::uint32_t To8Bits(std::uint16_t value) { return (std::uint32_t(value) * 255 + 32767) / 65535; }
 
-void ToArgb(const std::uint8_t* rgba, std::size_t count, std::uint32_t* out)
+// In place: the bytes R, G, B, A of each pixel become one 0xAARRGGBB value.
+void RgbaToArgb(std::uint32_t* pixels, std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i, rgba += 4)
-        out[i] = (std::uint32_t(rgba[3]) << 24) | (std::uint32_t(rgba[0]) << 16) | (std::uint32_t(rgba[1]) << 8)
-                 | rgba[2];
+    auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels);
+    for (std::size_t i = 0; i < count; ++i, bytes += 4)
+        pixels[i] = (std::uint32_t(bytes[3]) << 24) | (std::uint32_t(bytes[0]) << 16) | (std::uint32_t(bytes[1]) << 8)
+                    | bytes[2];
 }
 
 void ToArgb(const std::uint16_t* rgba, std::size_t count, std::uint32_t* out)
@@ -34,7 +35,8 @@ void ToArgb(const std::uint16_t* rgba, std::size_t count, std::uint32_t* out)
 
 std::optional<DecodedPicture> DecodePng(std::string_view file)
 {
-    const Context context(spng_ctx_new(0));
+    // The chunk checksums already cover every byte of the compressed pixels.
+    const Context context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     if (!context)
         return std::nullopt;
     spng_ctx* png = context.get();
@@ -52,10 +54,17 @@ std::optional<DecodedPicture> DecodePng(std::string_view file)
     if (spng_decode_image(png, nullptr, 0, format, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
         return std::nullopt;
     const std::size_t width = header.width;
+    const std::size_t pixelCount = width * header.height;
     const std::size_t rowBytes = width * (bWide ? 8 : 4);
+    DecodedPicture picture;
+    picture.width = header.width;
+    picture.height = header.height;
+    // 8-bit samples are decoded straight into the picture, 16-bit ones beside it.
     // Interlaced passes fill rows piecemeal, so all rows are kept until the end;
     // what a broken file never reaches stays transparent.
-    std::vector<std::uint8_t> rows(rowBytes * header.height, 0);
+    picture.argb.assign(pixelCount, 0);
+    std::vector<std::uint16_t> wide(bWide ? pixelCount * 4 : 0, 0);
+    auto* rows = bWide ? reinterpret_cast<std::uint8_t*>(wide.data()) : reinterpret_cast<std::uint8_t*>(picture.argb.data());
     bool bAnyRow = false;
     bool bBroken = false;
     for (;;) {
@@ -65,7 +74,7 @@ std::optional<DecodedPicture> DecodePng(std::string_view file)
             break;
         }
         // The last row comes with SPNG_EOI.
-        const int result = spng_decode_row(png, rows.data() + row.row_num * rowBytes, rowBytes);
+        const int result = spng_decode_row(png, rows + row.row_num * rowBytes, rowBytes);
         if (result != 0 && result != SPNG_EOI) {
             bBroken = true;
             break;
@@ -77,17 +86,10 @@ std::optional<DecodedPicture> DecodePng(std::string_view file)
     if (!bAnyRow)
         return std::nullopt;
 
-    DecodedPicture picture;
-    picture.width = header.width;
-    picture.height = header.height;
-    picture.argb.resize(width * header.height);
-    if (bWide) {
-        std::vector<std::uint16_t> samples(rows.size() / 2);
-        std::memcpy(samples.data(), rows.data(), rows.size());
-        ToArgb(samples.data(), picture.argb.size(), picture.argb.data());
-    } else {
-        ToArgb(rows.data(), picture.argb.size(), picture.argb.data());
-    }
+    if (bWide)
+        ToArgb(wide.data(), pixelCount, picture.argb.data());
+    else
+        RgbaToArgb(picture.argb.data(), pixelCount);
     if (bBroken)
         NoteDamage(picture, PictureDamage::Partly);
     return picture;
