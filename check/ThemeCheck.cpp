@@ -79,9 +79,10 @@ std::string RefusalOf(const std::string& file)
     const std::uint64_t bytes = std::uint64_t(QFileInfo(QString::fromStdString(ResolvePath(file))).size());
     if (bytes <= kMaxPictureFileBytes)
         return "does not decode";
-    const std::uint64_t megabytes = (bytes + kMegabyte - 1) / kMegabyte;
-    return "too large (" + std::to_string(megabytes) + " MB, the limit is "
-           + std::to_string(kMaxPictureFileBytes / kMegabyte) + " MB)";
+    // Rounded, but never down to the limit itself.
+    const std::uint64_t limit = kMaxPictureFileBytes / kMegabyte;
+    const std::uint64_t megabytes = std::max(limit + 1, (bytes + kMegabyte / 2) / kMegabyte);
+    return "too large (" + std::to_string(megabytes) + " MB, the limit is " + std::to_string(limit) + " MB)";
 }
 
 // Walks the lookup's candidates as LoadThemeImage does, keeping what it meets on the way.

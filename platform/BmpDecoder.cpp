@@ -78,15 +78,14 @@ std::optional<DecodedPicture> DecodeBmp(std::string_view file)
     picture.height = layout->height;
     const std::string_view pixels = file.substr(layout->pixelOffset);
     const bool bRuns = layout->coding == BmpPixelCoding::Rle8 || layout->coding == BmpPixelCoding::Rle4;
-    if (!bRuns && !RowsPresent(pixels, *layout))
+    // Nothing is allocated for pixels a file cannot give.
+    if (bRuns ? !DecodeBmpRuns(pixels, *layout, nullptr) : !RowsPresent(pixels, *layout))
         return std::nullopt;
     // Every pixel starts transparent; the run-length codes may skip some.
     picture.argb.assign(std::size_t(picture.width) * picture.height, 0);
-    if (!bRuns) {
+    if (bRuns)
+        DecodeBmpRuns(pixels, *layout, &picture);
+    else
         DecodeRows(pixels, *layout, picture);
-        return picture;
-    }
-    if (!DecodeBmpRuns(pixels, *layout, picture))
-        return std::nullopt;
     return picture;
 }

@@ -6,14 +6,17 @@ namespace {
 
 class RunWriter {
 public:
-    RunWriter(const BmpLayout& layout, DecodedPicture& picture) : m_layout(layout), m_picture(picture) {}
+    RunWriter(const BmpLayout& layout, DecodedPicture* picture) : m_layout(layout), m_picture(picture) {}
 
     // False when `count` pixels do not fit in the current row.
     bool Fits(std::uint32_t count) const { return m_y < m_layout.height && count <= m_layout.width - m_x; }
     void Put(std::uint32_t index)
     {
+        const std::uint32_t x = m_x++;
+        if (!m_picture)
+            return;
         const std::uint32_t row = m_layout.bTopDown ? m_y : m_layout.height - 1 - m_y;
-        m_picture.argb[std::size_t(row) * m_layout.width + m_x++] = PaletteColour(m_layout.palette, index, m_picture);
+        m_picture->argb[std::size_t(row) * m_layout.width + x] = PaletteColour(m_layout.palette, index, *m_picture);
     }
     void EndLine()
     {
@@ -32,7 +35,7 @@ public:
 
 private:
     const BmpLayout& m_layout;
-    DecodedPicture& m_picture;
+    DecodedPicture* m_picture;
     std::uint32_t m_x = 0;
     std::uint32_t m_y = 0;
 };
@@ -48,7 +51,7 @@ std::uint32_t IndexAt(std::string_view bytes, std::size_t at, std::uint32_t i, b
 
 } // namespace
 
-bool DecodeBmpRuns(std::string_view stream, const BmpLayout& layout, DecodedPicture& picture)
+bool DecodeBmpRuns(std::string_view stream, const BmpLayout& layout, DecodedPicture* picture)
 {
     const bool bNibbles = layout.coding == BmpPixelCoding::Rle4;
     RunWriter writer(layout, picture);

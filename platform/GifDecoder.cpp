@@ -83,20 +83,21 @@ std::optional<DecodedPicture> DecodeFirstImage(GifFileType* gif, int transparent
     if (!PixelCountAllowed(width, height))
         return std::nullopt;
 
+    // The first row is decoded before the canvas is allocated: most broken files stop there.
+    std::vector<GifPixelType> line(std::size_t(frame.Width));
+    if (DGifGetLine(gif, line.data(), frame.Width) != GIF_OK)
+        return std::nullopt;
     DecodedPicture picture;
     picture.width = std::uint32_t(width);
     picture.height = std::uint32_t(height);
     picture.argb.assign(width * height, 0);
-    std::vector<GifPixelType> line(std::size_t(frame.Width));
-    bool bAnyRow = false;
+    bool bFirst = true;
     for (int y : RowOrder(frame.Height, frame.Interlace)) {
-        if (DGifGetLine(gif, line.data(), frame.Width) != GIF_OK) {
-            if (!bAnyRow)
-                return std::nullopt;
+        if (!bFirst && DGifGetLine(gif, line.data(), frame.Width) != GIF_OK) {
             NoteDamage(picture, PictureDamage::Partly);
             break;
         }
-        bAnyRow = true;
+        bFirst = false;
         std::uint32_t* out = picture.argb.data() + (std::size_t(frame.Top) + y) * width + std::size_t(frame.Left);
         for (int x = 0; x < frame.Width; ++x) {
             const int index = line[std::size_t(x)];

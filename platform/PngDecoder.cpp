@@ -4,6 +4,7 @@
 
 #include <spng.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -56,6 +57,15 @@ std::optional<DecodedPicture> DecodePng(std::string_view file)
     const std::size_t width = header.width;
     const std::size_t pixelCount = width * header.height;
     const std::size_t rowBytes = width * (bWide ? 8 : 4);
+    // The first row is decoded before the picture is allocated: most broken files stop there.
+    spng_row_info firstRow{};
+    std::vector<std::uint8_t> first(rowBytes, 0);
+    if (spng_get_row_info(png, &firstRow) != 0 || firstRow.row_num >= header.height)
+        return std::nullopt;
+    int result = spng_decode_row(png, first.data(), rowBytes);
+    if (result != 0 && result != SPNG_EOI)
+        return std::nullopt;
+
     DecodedPicture picture;
     picture.width = header.width;
     picture.height = header.height;
@@ -65,26 +75,21 @@ std::optional<DecodedPicture> DecodePng(std::string_view file)
     picture.argb.assign(pixelCount, 0);
     std::vector<std::uint16_t> wide(bWide ? pixelCount * 4 : 0, 0);
     auto* rows = bWide ? reinterpret_cast<std::uint8_t*>(wide.data()) : reinterpret_cast<std::uint8_t*>(picture.argb.data());
-    bool bAnyRow = false;
+    std::memcpy(rows + firstRow.row_num * rowBytes, first.data(), rowBytes);
     bool bBroken = false;
-    for (;;) {
+    // The last row comes with SPNG_EOI.
+    while (result != SPNG_EOI) {
         spng_row_info row{};
         if (spng_get_row_info(png, &row) != 0 || row.row_num >= header.height) {
             bBroken = true;
             break;
         }
-        // The last row comes with SPNG_EOI.
-        const int result = spng_decode_row(png, rows + row.row_num * rowBytes, rowBytes);
+        result = spng_decode_row(png, rows + row.row_num * rowBytes, rowBytes);
         if (result != 0 && result != SPNG_EOI) {
             bBroken = true;
             break;
         }
-        bAnyRow = true;
-        if (result == SPNG_EOI)
-            break;
     }
-    if (!bAnyRow)
-        return std::nullopt;
 
     if (bWide)
         ToArgb(wide.data(), pixelCount, picture.argb.data());
