@@ -1,6 +1,7 @@
-// The BMP decoder on arbitrary bytes.
+// The BMP reader on arbitrary bytes.
 
 #include "BmpDecoder.h"
+#include "BmpLayout.h"
 #include "FuzzDecoderCheck.h"
 
 #include <cstdint>
@@ -8,6 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    CheckDecodedPicture(DecodeBmp(std::string_view(reinterpret_cast<const char*>(data), size)));
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
+    if (const auto layout = ReadBmpLayout(file); layout && std::uint64_t(layout->width) * layout->height > kFuzzedPixels)
+        return 0;
+    CheckDecodedPicture(DecodeBmp(file));
     return 0;
 }
