@@ -24,6 +24,7 @@ struct StateCaption {
 constexpr StateCaption kStateCaptions[] = {
     {PictureState::Missing, "缺少"},
     {PictureState::Undecodable, "无法解码"},
+    {PictureState::Damaged, "部分损坏"},
     {PictureState::WrongSize, "尺寸不对"},
     {PictureState::DefaultOnly, "只在 default_icons"},
     {PictureState::FoundByLetterCase, "大小写不同"},

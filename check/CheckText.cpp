@@ -50,7 +50,8 @@ std::string PictureDetail(const PictureFinding& finding)
 {
     switch (finding.state) {
     case PictureState::Missing: return "no file";
-    case PictureState::Undecodable: return finding.brokenFile + ", does not decode";
+    case PictureState::Undecodable: return finding.brokenFile + ", " + finding.brokenReason;
+    case PictureState::Damaged: return finding.file + ", " + finding.damage;
     case PictureState::FoundByLetterCase: return finding.file + " (on disk " + finding.diskName + ")";
     default: return finding.file;
     }
@@ -63,7 +64,8 @@ std::string PicturesPart(const ThemeReport& report, bool bEveryPicture)
         ++counts[finding.state];
     std::string summary;
     for (PictureState state : {PictureState::Found, PictureState::FoundByLetterCase, PictureState::DefaultOnly,
-                               PictureState::Missing, PictureState::Undecodable, PictureState::WrongSize})
+                               PictureState::Missing, PictureState::Undecodable, PictureState::Damaged,
+                               PictureState::WrongSize})
         if (counts[state] || state == PictureState::Found)
             summary += ", " + std::to_string(counts[state]) + " " + PictureStateName(state);
     std::string text = "Pictures in " + report.imageFolder + ": " + Plural(report.pictures.size(), "id", "ids") + summary + "\n";
@@ -91,8 +93,8 @@ std::string ProgramPicturesPart(const ThemeReport& report, bool bEveryPicture)
         if (bEveryPicture || finding.state != PictureState::Found || !finding.installedCopy.empty())
             rows.push_back({finding.installedCopy.empty() ? PictureStateName(finding.state) : "installed copy",
                             finding.file.empty()            ? "(none set)"
-                            : finding.installedCopy.empty() ? finding.file
-                                                            : finding.file + ", shown from " + finding.installedCopy,
+                            : !finding.installedCopy.empty() ? finding.file + ", shown from " + finding.installedCopy
+                                                             : finding.file + (finding.note.empty() ? "" : ", " + finding.note),
                             finding.width ? Size(finding.width, finding.height) : "-", finding.role});
     if (rows.size() == 1)
         return "The program's pictures under cfg\\: all " + std::to_string(report.programPictures.size()) + " found\n";
