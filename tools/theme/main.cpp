@@ -37,30 +37,32 @@ int RunCheckCommand(const GivenCommand& given)
     return RunCheck(CheckArgumentsOf(given), std::cout, std::cerr);
 }
 
-CommandSyntax SampleSyntax()
+// A command that writes one folder, DIR.
+CommandSyntax FolderSyntax(const char* command, const char* summary)
 {
-    CommandSyntax syntax("orvanta-theme sample");
+    CommandSyntax syntax(command);
     syntax.operands = "DIR";
     syntax.fewestOperands = 1;
     syntax.mostOperands = 1;
-    syntax.summary = "write a complete working folder with the sample theme into DIR: the program's\n"
-                     "pictures and cfg.ini under cfg\\, the theme under icons\\ and ini\\, the\n"
-                     "placeholders under default_icons\\";
+    syntax.summary = summary;
     syntax.operandHelp = kFolderOperand;
     return syntax;
 }
 
+CommandSyntax SampleSyntax()
+{
+    return FolderSyntax("orvanta-theme sample",
+                        "write a complete working folder with the sample theme into DIR: the program's\n"
+                        "pictures and cfg.ini under cfg\\, the theme under icons\\ and ini\\, the\n"
+                        "placeholders under default_icons\\");
+}
+
 CommandSyntax TemplateSyntax()
 {
-    CommandSyntax syntax("orvanta-theme template");
-    syntax.operands = "DIR";
-    syntax.fewestOperands = 1;
-    syntax.mostOperands = 1;
-    syntax.summary = "write a starter theme into DIR: every picture as a labelled placeholder at its\n"
-                     "standard size under icons\\, the ini files at their defaults under ini\\, and\n"
-                     "pictures.txt, the list of all pictures with their sizes and screens";
-    syntax.operandHelp = kFolderOperand;
-    return syntax;
+    return FolderSyntax("orvanta-theme template",
+                        "write a starter theme into DIR: every picture as a labelled placeholder at its\n"
+                        "standard size under icons\\, the ini files at their defaults under ini\\, and\n"
+                        "pictures.txt, the list of all pictures with their sizes and screens");
 }
 
 // The subcommands, by their first word.
