@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-// One option of a command line.
+// One option of a command line. A program's options are one table of these, from which its
+// parser and its help both come: a new option is a row there and a read of GivenCommand.
 struct CommandOption {
     const char* name;   // "-C", "--screen"
     const char* value;  // what the help calls its value ("DIR"); nullptr for a switch
@@ -26,7 +27,7 @@ struct CommandSyntax {
     std::string operands;                     // after the options in the usage: "[FILE]", "DIR"
     int fewestOperands = 0;
     int mostOperands = 0;
-    std::string summary;                      // what the command does, one line
+    std::string summary;                      // what the command does; '\n' between its lines
     std::string details;                      // printed after the options: forms, exit statuses
     std::span<const CommandOption> operandHelp;  // a line or more for each operand, under the options
 };
