@@ -60,12 +60,13 @@ bool CLumvexApp::InitInstance()
 
 std::optional<CommandLine> CLumvexApp::ParseCommandLine() const
 {
-    QString error;
-    std::optional<CommandLine> line = ::ParseCommandLine(m_arguments.mid(1), error);
-    if (line && line->kind != CommandLine::Kind::Run)
-        error = QStringLiteral("--help and --version come alone");
-    if (!line || line->kind != CommandLine::Kind::Run) {
-        std::fprintf(stderr, "orvanta: %s\n%s", qPrintable(error), kOrvantaUsage);
+    std::vector<std::string> arguments;
+    for (const QString& argument : m_arguments.mid(1))
+        arguments.push_back(argument.toStdString());
+    std::string error;
+    std::optional<CommandLine> line = ::ParseCommandLine(arguments, error);
+    if (!line) {
+        std::fprintf(stderr, "orvanta: %s\n%s", error.c_str(), OrvantaUsage().c_str());
         return std::nullopt;
     }
     // A folder cannot be a document: opened from a file manager, it is the working folder.

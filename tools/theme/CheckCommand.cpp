@@ -12,16 +12,27 @@
 #include <QDir>
 #include <QFileInfo>
 
-const char* const kCheckUsage =
-    "usage: orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all] [--strict]\n"
-    "  -C DIR       the working folder whose cfg\\cfg.ini names the theme (default: the current folder)\n"
-    "  --icons DIR  check this image folder instead\n"
-    "  --ini DIR    check the common.ini and mainmenu.ini of this folder instead\n"
-    "  --json       one JSON object instead of the tables\n"
-    "  --all        list every picture, also those that are fine\n"
-    "  --strict     count warnings (texts that do not fit) as problems\n"
-    "exit status: 0 nothing missing or broken (notes and warnings aside), 1 something is or the report\n"
-    "             cannot be written, 2 bad usage\n";
+namespace {
+
+constexpr CommandOption kCheckOptions[] = {
+    {"-C", "DIR", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)"},
+    {"--icons", "DIR", "check this image folder instead of the one cfg\\cfg.ini names"},
+    {"--ini", "DIR", "check the common.ini and mainmenu.ini of this folder instead"},
+    {"--json", nullptr, "print one JSON object instead of the tables"},
+    {"--all", nullptr, "list every picture, also those that are fine"},
+    {"--strict", nullptr, "count warnings (texts that do not fit) as problems"},
+};
+
+} // namespace
+
+CommandSyntax CheckSyntax()
+{
+    CommandSyntax syntax("orvanta-theme check", kCheckOptions);
+    syntax.summary = "report what a theme lacks or has wrong, as the program's own lookup finds it";
+    syntax.details = "  exit status: 0 nothing missing or broken (notes and warnings aside); 1 something is, or the report cannot be written;\n"
+                     "  2 bad usage or a folder named here that does not exist\n";
+    return syntax;
+}
 
 namespace {
 
@@ -38,44 +49,15 @@ bool IsFolder(const std::string& path) { return QFileInfo(QString::fromStdString
 
 } // namespace
 
-std::optional<CheckArguments> ParseCheckArguments(const std::vector<std::string>& args, std::string& error)
+CheckArguments CheckArgumentsOf(const GivenCommand& given)
 {
     CheckArguments parsed;
-    struct FolderOption {
-        const char* name;
-        std::string CheckArguments::*target;
-    };
-    const FolderOption kFolders[] = {{"-C", &CheckArguments::workDir},
-                                     {"--icons", &CheckArguments::iconFolder},
-                                     {"--ini", &CheckArguments::iniFolder}};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            parsed.json = true;
-            continue;
-        }
-        if (arg == "--all") {
-            parsed.everyPicture = true;
-            continue;
-        }
-        if (arg == "--strict") {
-            parsed.strict = true;
-            continue;
-        }
-        const FolderOption* option = nullptr;
-        for (const FolderOption& folder : kFolders)
-            if (arg == folder.name)
-                option = &folder;
-        if (!option) {
-            error = "unknown argument \"" + arg + "\"";
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size() || args[i + 1].empty()) {
-            error = std::string(option->name) + " needs a folder";
-            return std::nullopt;
-        }
-        parsed.*option->target = args[++i];
-    }
+    parsed.workDir = given.Value("-C");
+    parsed.iconFolder = given.Value("--icons");
+    parsed.iniFolder = given.Value("--ini");
+    parsed.json = given.Has("--json");
+    parsed.everyPicture = given.Has("--all");
+    parsed.strict = given.Has("--strict");
     return parsed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandSyntax.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,10 +17,10 @@ struct CheckArguments {
     bool strict = false;  // warnings count as problems
 };
 
-extern const char* const kCheckUsage;
+CommandSyntax CheckSyntax();
 
-// The arguments after "check". On failure `error` names the bad argument.
-std::optional<CheckArguments> ParseCheckArguments(const std::vector<std::string>& args, std::string& error);
+// What a command line that fits CheckSyntax() asks for.
+CheckArguments CheckArgumentsOf(const GivenCommand& given);
 
 // Checks the theme and writes the report to `out`. Returns 0 when nothing is missing or
 // broken (notes and warnings aside, unless strict), 1 when something is or the report cannot
