@@ -61,9 +61,10 @@ CommandSyntax SampleSyntax()
 CommandSyntax TemplateSyntax()
 {
     return FolderSyntax("orvanta-theme template",
-                        "write a starter theme into DIR: every picture as a labelled placeholder at its\n"
-                        "standard size under icons\\, the ini files at their defaults under ini\\, and\n"
-                        "pictures.txt, the list of all pictures with their sizes and screens");
+                        "write a starter working folder into DIR: every picture as a labelled placeholder\n"
+                        "at its standard size under icons\\, the ini files at their defaults under ini\\,\n"
+                        "the program's pictures and cfg.ini under cfg\\, the placeholders under\n"
+                        "default_icons\\, and pictures.txt, the list of all pictures with their sizes and screens");
 }
 
 // The subcommands, by their first word.
