@@ -65,7 +65,10 @@ std::string ScreenList()
     std::string text = "screens:\n ";
     std::size_t column = 1;
     for (int screen = 0; screen < kScreenCount; ++screen) {
-        const std::string entry = " " + std::to_string(screen) + " " + (kScreenNames[screen] + 7);
+        std::string entry = " ";
+        entry += std::to_string(screen);
+        entry += " ";
+        entry += kScreenNames[screen] + 7;
         if (column + entry.size() > 100) {
             text += "\n ";
             column = 1;
@@ -82,7 +85,10 @@ CommandSyntax RenderSyntax()
 {
     CommandSyntax syntax("orvanta-render", kRenderOptions);
     syntax.summary = "Draws the desktop program's preview without a window and writes what the pane shows.";
-    syntax.details = "\n" + ScreenList() + "\nevent script lines (--events), one event a line:\n" + EventScriptForms();
+    syntax.details = "\n";
+    syntax.details += ScreenList();
+    syntax.details += "\nevent script lines (--events), one event a line:\n";
+    syntax.details += EventScriptForms();
     return syntax;
 }
 
