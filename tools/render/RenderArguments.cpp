@@ -12,12 +12,14 @@ namespace {
 constexpr int kLargestSide = 8192;
 
 constexpr CommandOption kRenderOptions[] = {
-    {"-C", "DIR", "work in DIR as the desktop program does when started there: its cfg\\cfg.ini\n"
-                  "names the theme (default: the current folder); nothing is written there"},
+    {"-C", "DIR", "work in DIR as the desktop program does when started there: its\n"
+                  "cfg\\cfg.ini names the theme (default: the current folder); nothing is\n"
+                  "written there"},
     {"--screen", "S", "start on screen S: a number or a name below, in any letter case, with or\n"
                       "without SCREEN_ (default: the idle screen)"},
     {"--option-menu", nullptr, "start with the option menu open"},
-    {"--thumbnails", nullptr, "start with the thumbnail view on (the file manager and memory card show it)"},
+    {"--thumbnails", nullptr, "start with the thumbnail view on (the file manager and the memory\n"
+                              "card show it)"},
     {"--events", "FILE", "replay the event script FILE after the first paint (- reads standard\n"
                          "input); the lines it may hold are below"},
     {"--out", "FILE.png", "write the pane after the last event as a PNG"},
