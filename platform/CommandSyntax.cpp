@@ -36,8 +36,11 @@ std::string NameAndValue(const CommandOption& option)
 std::string Synopsis(const CommandSyntax& syntax, std::size_t indent)
 {
     std::vector<std::string> words;
-    for (const CommandOption& option : syntax.options)
-        words.push_back("[" + NameAndValue(option) + "]");
+    for (const CommandOption& option : syntax.options) {
+        words.push_back("[");
+        words.back() += NameAndValue(option);
+        words.back() += "]";
+    }
     if (!syntax.operands.empty())
         words.push_back(syntax.operands);
     std::string text = syntax.command;
@@ -45,7 +48,9 @@ std::string Synopsis(const CommandSyntax& syntax, std::size_t indent)
     const std::size_t wrapIndent = indent + syntax.command.size() + 1;
     for (const std::string& word : words) {
         if (column + 1 + word.size() > kUsageWidth && column > wrapIndent) {
-            text += "\n" + std::string(wrapIndent, ' ') + word;
+            text += '\n';
+            text.append(wrapIndent, ' ');
+            text += word;
             column = wrapIndent + word.size();
         } else {
             text += " " + word;
@@ -59,10 +64,11 @@ std::string OptionLines(std::span<const CommandOption> options, std::size_t colu
 {
     std::string text;
     for (const CommandOption& option : options) {
-        const std::string name = "  " + NameAndValue(option);
+        std::string name = "  ";
+        name += NameAndValue(option);
         text += name;
         if (name.size() + 2 > column)
-            text += "\n" + std::string(column, ' ');
+            text.append("\n").append(column, ' ');
         else
             text += std::string(column - name.size(), ' ');
         for (const char* c = option.help; *c; ++c) {
@@ -180,8 +186,9 @@ std::string HelpText(std::string_view program, std::span<const CommandSyntax> co
         text += OptionLines(syntax.operandHelp, column);
         text += syntax.details;
     }
-    text += "\n" + OptionLines(kCommonOptions, column);
+    text += "\n";
+    text += OptionLines(kCommonOptions, column);
     if (!details.empty())
-        text += "\n" + std::string(details);
+        text.append("\n").append(details);
     return text;
 }

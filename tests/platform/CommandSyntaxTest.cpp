@@ -77,10 +77,10 @@ TEST(CommandSyntax, HelpGivesEveryOptionItsLines)
               0u)
         << help;
     const std::size_t column = help.find("work in DIR") - help.rfind('\n', help.find("work in DIR")) - 1;
-    EXPECT_NE(help.find("\n  -C DIR" + std::string(column - 8, ' ') + "work in DIR\n"), std::string::npos) << help;
-    EXPECT_NE(help.find("\n  --flag" + std::string(column - 8, ' ') + "a switch\n"), std::string::npos) << help;
+    EXPECT_NE(help.find(std::string("\n  -C DIR") + std::string(column - 8, ' ') + "work in DIR\n"), std::string::npos) << help;
+    EXPECT_NE(help.find(std::string("\n  --flag") + std::string(column - 8, ' ') + "a switch\n"), std::string::npos) << help;
     // A name wider than the column puts its help below it; a second line keeps the column.
-    EXPECT_NE(help.find("\n  --a-very-long-option-name VALUE\n" + std::string(column, ' ') + "first line\n" +
+    EXPECT_NE(help.find(std::string("\n  --a-very-long-option-name VALUE\n") + std::string(column, ' ') + "first line\n" +
                         std::string(column, ' ') + "second line\n"),
               std::string::npos)
         << help;

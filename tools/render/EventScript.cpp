@@ -119,7 +119,7 @@ std::string EventScriptForms()
            "  key NAME       a key goes down; NAME, in any letter case: " + keys + "\n"
            "  keyup NAME     the key comes up\n"
            "  keyflags 0xHHHH  a raw keystroke flags word; bit 0x8000 makes it a release\n"
-           "  wheel DELTA    one wheel step: DELTA above 0 steps the signal picture (0 to 5), else the battery (0 to 3)\n"
+           "  wheel DELTA    one step: above 0 of the signal picture (0 to 5), else of the battery (0 to 3)\n"
            "  shot FILE.png  write the pane as it is now\n"
            "Blank lines and lines starting with # are skipped; after each event the pending repaint is painted.\n";
 }

@@ -12,12 +12,14 @@ namespace {
 constexpr int kLargestSide = 8192;
 
 constexpr CommandOption kRenderOptions[] = {
-    {"-C", "DIR", "work in DIR as the desktop program does when started there: its cfg\\cfg.ini\n"
-                  "names the theme (default: the current folder); nothing is written there"},
+    {"-C", "DIR", "work in DIR as the desktop program does when started there: its\n"
+                  "cfg\\cfg.ini names the theme (default: the current folder); nothing is\n"
+                  "written there"},
     {"--screen", "S", "start on screen S: a number or a name below, in any letter case, with or\n"
                       "without SCREEN_ (default: the idle screen)"},
     {"--option-menu", nullptr, "start with the option menu open"},
-    {"--thumbnails", nullptr, "start with the thumbnail view on (the file manager and memory card show it)"},
+    {"--thumbnails", nullptr, "start with the thumbnail view on (the file manager and the memory\n"
+                              "card show it)"},
     {"--events", "FILE", "replay the event script FILE after the first paint (- reads standard\n"
                          "input); the lines it may hold are below"},
     {"--out", "FILE.png", "write the pane after the last event as a PNG"},
@@ -65,7 +67,10 @@ std::string ScreenList()
     std::string text = "screens:\n ";
     std::size_t column = 1;
     for (int screen = 0; screen < kScreenCount; ++screen) {
-        const std::string entry = " " + std::to_string(screen) + " " + (kScreenNames[screen] + 7);
+        std::string entry = " ";
+        entry += std::to_string(screen);
+        entry += " ";
+        entry += kScreenNames[screen] + 7;
         if (column + entry.size() > 100) {
             text += "\n ";
             column = 1;
@@ -82,7 +87,10 @@ CommandSyntax RenderSyntax()
 {
     CommandSyntax syntax("orvanta-render", kRenderOptions);
     syntax.summary = "Draws the desktop program's preview without a window and writes what the pane shows.";
-    syntax.details = "\n" + ScreenList() + "\nevent script lines (--events), one event a line:\n" + EventScriptForms();
+    syntax.details = "\n";
+    syntax.details += ScreenList();
+    syntax.details += "\nevent script lines (--events), one event a line:\n";
+    syntax.details += EventScriptForms();
     return syntax;
 }
 

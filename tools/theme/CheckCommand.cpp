@@ -28,9 +28,9 @@ constexpr CommandOption kCheckOptions[] = {
 CommandSyntax CheckSyntax()
 {
     CommandSyntax syntax("orvanta-theme check", kCheckOptions);
-    syntax.summary = "report what a theme lacks or has wrong, as the program's own lookup finds it";
-    syntax.details = "  exit status: 0 nothing missing or broken (notes and warnings aside); 1 something is, or the report cannot be written;\n"
-                     "  2 bad usage or a folder named here that does not exist\n";
+    syntax.summary = "Reports what a theme lacks or has wrong, as the program's own lookup finds it";
+    syntax.details = "\n  exit status: 0 nothing missing or broken (notes and warnings aside); 1 something is,\n"
+                     "  or the report cannot be written; 2 bad usage or a folder named here that does not exist\n";
     return syntax;
 }
 

@@ -53,7 +53,7 @@ CommandSyntax FolderSyntax(const char* command, const char* summary)
 CommandSyntax SampleSyntax()
 {
     return FolderSyntax("orvanta-theme sample",
-                        "write a complete working folder with the sample theme into DIR: the program's\n"
+                        "Writes a complete working folder with the sample theme into DIR: the program's\n"
                         "pictures and cfg.ini under cfg\\, the theme under icons\\ and ini\\, the\n"
                         "placeholders under default_icons\\");
 }
@@ -61,7 +61,7 @@ CommandSyntax SampleSyntax()
 CommandSyntax TemplateSyntax()
 {
     return FolderSyntax("orvanta-theme template",
-                        "write a starter working folder into DIR: every picture as a labelled placeholder\n"
+                        "Writes a starter working folder into DIR: every picture as a labelled placeholder\n"
                         "at its standard size under icons\\, the ini files at their defaults under ini\\,\n"
                         "the program's pictures and cfg.ini under cfg\\, the placeholders under\n"
                         "default_icons\\, and pictures.txt, the list of all pictures with their sizes and screens");
@@ -89,8 +89,8 @@ std::vector<CommandSyntax> EverySyntax()
 }
 
 constexpr const char* kDetails =
-    "An existing DIR is filled without deleting anything else in it; each file is written whole or not at all.\n"
-    "exit status: 0 done; 1 DIR cannot be written (check: see above); 2 bad usage\n";
+    "sample and template fill an existing DIR without deleting anything else in it, each file\n"
+    "written whole or not at all; their exit status: 0 done, 1 DIR cannot be written, 2 bad usage\n";
 
 int BadUsage(const std::string& error, const std::vector<CommandSyntax>& syntaxes)
 {
@@ -123,7 +123,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     const std::vector<CommandSyntax> syntax{command->syntax()};
     if (AsksForHelp(rest)) {
-        std::fputs(HelpText(kProgram, syntax, kDetails).c_str(), stdout);
+        // The check says its own exit statuses.
+        std::fputs(HelpText(kProgram, syntax, command->run == &RunCheckCommand ? "" : kDetails).c_str(), stdout);
         return kThemeDone;
     }
     std::string error;
