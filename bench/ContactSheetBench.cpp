@@ -4,8 +4,7 @@
 #include "ContactSheet.h"
 #include "FileCaching.h"
 #include "LumvexDoc.h"
-#include "LumvexView.h"
-#include "OffscreenHost.h"
+#include "PaintedView.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -57,17 +56,12 @@ void PaintCachedScreen(benchmark::State& state)
     EnteredFolder folder(ORVANTA_SAMPLE_DIR);
     ForgetAllCachedFiles();
     CLumvexDoc doc;
-    OffscreenHost host(1, 1);
-    CLumvexView view(host);
-    const Rect extent = view.PaneExtent();
-    host.Buffer().Resize(extent.Width(), extent.Height());
-    host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
+    PaintedView painted;
+    CLumvexView& view = painted.view;
     view.m_nScreen = SCREEN_MAINMENU;
-    host.Invalidate(false);
-    host.PaintPending();
+    painted.Paint();
     for (auto _ : state) {
-        host.Invalidate(false);
-        host.PaintPending();
+        painted.Paint();
     }
 }
 

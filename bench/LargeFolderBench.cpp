@@ -3,8 +3,7 @@
 
 #include "FileCaching.h"
 #include "LumvexDoc.h"
-#include "LumvexView.h"
-#include "OffscreenHost.h"
+#include "PaintedView.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -68,18 +67,13 @@ void PaintPopupMenu(benchmark::State& state, FolderCase folderCase, int extra)
     ForgetAllCachedFiles();
     {
         CLumvexDoc doc;
-        OffscreenHost host(1, 1);
-        CLumvexView view(host);
-        const Rect extent = view.PaneExtent();
-        host.Buffer().Resize(extent.Width(), extent.Height());
-        host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
+        PaintedView painted;
+        CLumvexView& view = painted.view;
         view.m_nScreen = SCREEN_POPUP;
         view.m_bOptionMenu = true;
-        host.Invalidate(false);
-        host.PaintPending();
+        painted.Paint();
         for (auto _ : state) {
-            host.Invalidate(false);
-            host.PaintPending();
+            painted.Paint();
         }
     }
     SetFileCaching(true);
