@@ -68,16 +68,11 @@ std::string PicturesPart(const ThemeReport& report, bool bEveryPicture)
             summary += ", " + std::to_string(counts[state]) + " " + PictureStateName(state);
     std::string text = "Pictures in " + report.imageFolder + ": " + Plural(report.pictures.size(), "id", "ids") + summary + "\n";
 
-    // Worst first; the table's order otherwise.
-    std::vector<const PictureFinding*> listed;
-    for (const PictureFinding& finding : report.pictures)
-        if (bEveryPicture || IsProblem(finding.state) || finding.state == PictureState::FoundByLetterCase)
-            listed.push_back(&finding);
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
     std::vector<Row> rows{{"state", "id", "file", "size", "standard", "seen on"}};
-    for (const PictureFinding* entry : listed) {
+    for (const PictureFinding* entry : PicturesWorstFirst(report)) {
         const PictureFinding& finding = *entry;
+        if (!bEveryPicture && !IsProblem(finding.state) && finding.state != PictureState::FoundByLetterCase)
+            continue;
         const ThemePicture& picture = *finding.picture;
         const bool shown = !finding.file.empty() && finding.state != PictureState::Undecodable;
         rows.push_back({PictureStateName(finding.state), finding.id, PictureDetail(finding),
@@ -170,6 +165,16 @@ std::string ScreensPart(const ThemeReport& report)
 }
 
 } // namespace
+
+std::vector<const PictureFinding*> PicturesWorstFirst(const ThemeReport& report)
+{
+    std::vector<const PictureFinding*> pictures;
+    for (const PictureFinding& finding : report.pictures)
+        pictures.push_back(&finding);
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
+    return pictures;
+}
 
 std::string CheckReportText(const ThemeReport& report, bool bEveryPicture)
 {
