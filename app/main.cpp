@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "ExitSignals.h"
 #include "LumvexApp.h"
+#include "PreviewPane.h"
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int kExitDone = 0;
 constexpr int kExitStartFailed = 1;
+
+// Set by the start-up benchmark: the program ends once its first frame is on screen.
+constexpr const char* kQuitAfterFirstFrame = "ORVANTA_QUIT_AFTER_FIRST_FRAME";
 
 } // namespace
 
@@ -31,5 +35,9 @@ int main(int argc, char** argv)
     CLumvexApp theApp(QApplication::arguments());
     if (!theApp.InitInstance())
         return kExitStartFailed;
+    if (qEnvironmentVariableIsSet(kQuitAfterFirstFrame))
+        // Queued, so the frame is flushed to the screen before the loop ends.
+        QObject::connect(theApp.MainFrame()->PreviewPane(), &CPreviewPane::Painted, &application,
+                         &QApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }
