@@ -104,7 +104,9 @@ std::shared_ptr<const QImage> DecodePictureFile(const std::string& path)
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         return nullptr;
-    return std::make_shared<const QImage>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Converted in place where the depth allows (the 32-bit formats most pictures decode to):
+    // a full-size second copy would raise the peak by a whole picture.
+    return std::make_shared<const QImage>(std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace

@@ -212,6 +212,23 @@ TEST_F(FileCache, APictureLargerThanTheBudgetLoadsButIsNotKept)
     EXPECT_EQ(MeasureCaches().pictures, 0u);
 }
 
+TEST_F(FileCache, APictureLargerThanTheBudgetLeavesTheKeptOnesInPlace)
+{
+    WritePicture("icons/a.png", 4, 4, Qt::red);
+    WritePicture("icons/b.png", 4, 4, Qt::green);
+    WritePicture("icons/big.png", 40, 40, Qt::blue);
+    SetPictureCacheBudget(1000 + 2 * dir.Path().size());
+    Image image;
+    ASSERT_TRUE(image.Load("icons\\a.png"));
+    ASSERT_TRUE(image.Load("icons\\b.png"));
+    ASSERT_TRUE(image.Load("icons\\big.png"));
+    EXPECT_EQ(ColourOf(image), QColor(Qt::blue).rgba());
+    EXPECT_EQ(MeasureCaches().pictures, 2u);
+    EXPECT_EQ(CallsOf([&] { image.Load("icons\\a.png"); }).opens, 0u);
+    EXPECT_EQ(CallsOf([&] { image.Load("icons\\b.png"); }).opens, 0u);
+    EXPECT_EQ(CallsOf([&] { image.Load("icons\\big.png"); }).opens, 1u);
+}
+
 TEST_F(FileCache, ForgettingAFolderDropsEverythingUnderIt)
 {
     WritePicture("icons/a.png", 2, 2, Qt::red);
