@@ -85,8 +85,9 @@ std::shared_ptr<const QImage> DecodePictureFile(const std::string& path)
     const std::optional<std::string> bounded = BoundedPngBytes(std::string_view(bytes->constData(), bytes->size()));
     if (!bounded)
         return nullptr;
-    QByteArray content = QByteArray::fromStdString(*bounded);
     bytes.reset();
+    // Read in place: a copy would hold the file's bytes a third time.
+    QByteArray content = QByteArray::fromRawData(bounded->data(), qsizetype(bounded->size()));
 
     InstallDecoderSilence();
     const QuietStandardError quiet;
