@@ -1,5 +1,6 @@
 #include "PreviewPane.h"
 
+#include "FileIdentity.h"
 #include "LumvexView.h"
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
@@ -19,7 +20,10 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
         [this] { ReloadTheme(); }, this);
     connect(this, &CPreviewPane::Painted, m_pWatcher, &ThemeWatcher::Rearm);
     m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
-        m_pView->OnDraw(paintSurface);
+        {
+            const IdentityRound round;
+            m_pView->OnDraw(paintSurface);
+        }
         emit Painted();
         if (m_onPainted)
             m_onPainted();

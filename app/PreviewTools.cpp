@@ -89,7 +89,10 @@ void CPreviewTools::SetZoom(int nZoom)
     m_frame.Command(ID_VIEW_ZOOM_1 + nZoom - 1)->setChecked(true);
     m_frame.Command(ID_VIEW_ZOOM_IN)->setEnabled(nZoom < kLargestZoom);
     m_frame.Command(ID_VIEW_ZOOM_OUT)->setEnabled(nZoom > 1);
-    m_settings.setValue(QString::fromLatin1(kZoomKey), nZoom);
+    // Unchanged, it is not written: a settings write at start-up would hold back the first frame.
+    const QString key = QString::fromLatin1(kZoomKey);
+    if (m_settings.value(key).toString() != QString::number(nZoom))
+        m_settings.setValue(key, nZoom);
 }
 
 int CPreviewTools::Zoom() const { return m_frame.PreviewPane()->Zoom(); }

@@ -3,6 +3,7 @@
 #include "InstalledPictures.h"
 #include "LumvexApp.h"
 #include "ProgramArguments.h"
+#include "PreviewPane.h"
 
 #include <QApplication>
 
@@ -33,6 +34,9 @@ void NoWindowSystem(QtMsgType type, const QMessageLogContext& context, const QSt
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// Set by the start-up benchmark: the program ends once its first frame is on screen.
+constexpr const char* kQuitAfterFirstFrame = "ORVANTA_QUIT_AFTER_FIRST_FRAME";
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,5 +66,9 @@ int main(int argc, char** argv)
     CLumvexApp theApp(QApplication::arguments());
     if (!theApp.InitInstance())
         return kExitStartFailed;
+    if (qEnvironmentVariableIsSet(kQuitAfterFirstFrame))
+        // Queued, so the frame is flushed to the screen before the loop ends.
+        QObject::connect(theApp.MainFrame()->PreviewPane(), &CPreviewPane::Painted, &application,
+                         &QApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -2,10 +2,9 @@
 
 #include "PainterSurface.h"
 #include "SharedPainter.h"
-#include "WholeFile.h"
+#include "PngFile.h"
 
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 
 namespace {
@@ -57,10 +56,7 @@ Colour BackBuffer::PixelAt(int x, int y) const
 
 bool BackBuffer::SavePng(const std::string& path) const
 {
-    return WriteWholeFile(QString::fromStdString(path), [this](QIODevice& file) {
-        QImageWriter writer(&file, "png");
-        return writer.write(*m_image);
-    });
+    return WritePngFile(*m_image, QString::fromStdString(path));
 }
 
 const QImage& BackBuffer::Pixels() const { return *m_image; }

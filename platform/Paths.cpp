@@ -8,10 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#ifndef _WIN32
-#include <strings.h>
-#endif
-
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -23,27 +19,19 @@ bool Exists(const QString& path)
     return QFileInfo::exists(path);
 }
 
-// The entry of `folder` whose name equals `name` ignoring letter case, if any;
-// of several, the first in name order, so the choice does not depend on the disk.
+// The entry of `folder` whose name equals `name` ignoring letter case, if any.
 QString FindCaseVariant(const QString& folder, const QString& name)
 {
-    QString found;
 #ifndef _WIN32
-    // Theme names are ASCII; letters outside it must match exactly.
-    const QByteArray wanted = QFile::encodeName(name);
-    const auto names = ListFolder(QFile::encodeName(folder).toStdString());
-    for (const std::string& entry : *names) {
-        if (strcasecmp(entry.c_str(), wanted.constData()) != 0)
-            continue;
-        const QString candidate = QFile::decodeName(QByteArray::fromStdString(entry));
-        if (found.isEmpty() || candidate < found)
-            found = candidate;
-    }
+    const auto entry =
+        CaseVariantIn(QFile::encodeName(folder).toStdString(), QFile::encodeName(name).toStdString());
+    if (entry)
+        return QFile::decodeName(QByteArray::fromStdString(*entry));
 #else
     Q_UNUSED(folder);
     Q_UNUSED(name);
 #endif
-    return found;
+    return QString();
 }
 
 } // namespace

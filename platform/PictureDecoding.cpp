@@ -87,7 +87,8 @@ std::shared_ptr<const QImage> DecodeJpeg(std::string_view bytes)
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
         return nullptr;
-    return std::make_shared<const QImage>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Converted in place where the depth allows: a second full-size copy would raise the peak by a picture.
+    return std::make_shared<const QImage>(std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace

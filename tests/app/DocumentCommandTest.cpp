@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,6 +129,41 @@ private slots:
         again.App().OnOpenRecentFile(2);
         QCOMPARE(again.Frame().windowTitle(), QStringLiteral("d.lum - Orvanta"));
         QCOMPARE(again.App().RecentFiles().Files().at(0), Absolute("d.lum"));
+    }
+
+    void aStartThatChangesNoSettingLeavesTheirFileUnwritten()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the settings are in the registry");
+#endif
+        ScopedWorkDir dir;
+        WriteFile("a.lum", "");
+        QString file;
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                               "Local AppWizard-Generated Applications", "Lumvex");
+            file = settings.fileName();
+        }
+        QDir().mkpath(QFileInfo(file).path());
+        // A comment survives only as long as the file is not written again.
+        const QString kept = "; kept\n[Preview]\nZoom=1\n\n[Recent%20File%20List]\nFile1=" + Absolute("a.lum") + "\n";
+        WriteFile(file.toStdString(), kept.toStdString());
+        {
+            RunningShell shell;
+            QCOMPARE(shell.App().RecentFiles().Files(), QStringList{Absolute("a.lum")});
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(QString::fromStdString(ReadFile(file.toStdString())), kept);
+
+        WriteFile("b.lum", "");
+        {
+            RunningShell shell;
+            QVERIFY(shell.App().OpenDocumentFile("b.lum"));
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        QCOMPARE(settings.value("Recent File List/File1").toString(), Absolute("b.lum"));
+        QCOMPARE(settings.value("Recent File List/File2").toString(), Absolute("a.lum"));
+        QCOMPARE(settings.value("Preview/Zoom").toInt(), 1);
     }
 
     void aRecentFileThatIsGoneLeavesTheList()

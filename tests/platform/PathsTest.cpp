@@ -19,6 +19,31 @@ TEST(Paths, BackslashesAndLetterCaseResolve)
     EXPECT_EQ(ResolvePath(absolute), dir.Path() + "/Icons/Settings_STD.PNG");
 }
 
+TEST(Paths, OfSeveralLetterCaseVariantsTheFirstInNameOrderIsTaken)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the file system itself ignores letter case";
+#endif
+    ScopedWorkDir dir;
+    for (const char* name : {"b/Icon.PNG", "b/ICON.png", "b/icon_other.png", "b/\xc3\x84.png"})
+        WriteFile(name, "x");
+    struct Case {
+        const char* asked;
+        const char* resolved;
+    };
+    const Case cases[] = {
+        {"b\\icon.png", "b/ICON.png"},
+        {"B\\ICON.PNG", "b/ICON.png"},
+        {"b\\ICON_OTHER.PNG", "b/icon_other.png"},
+        // Only ASCII letters fold: an umlaut must match exactly.
+        {"b\\" "\xc3\xa4.png", "b/\xc3\xa4.png"},
+        {"b\\" "\xc3\x84.PNG", "b/\xc3\x84.png"},
+        {"b\\icon", "b/icon"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResolvePath(c.asked), c.resolved) << c.asked;
+}
+
 TEST(Paths, ReplaceAllReplacesEveryOccurrence)
 {
     std::string text = "icons\\a.png.png";

@@ -4,9 +4,8 @@
 #include "OffscreenHost.h"
 #include "PictureTable.h"
 #include "Public.h"
-#include "WholeFile.h"
+#include "PngFile.h"
 
-#include <QImageWriter>
 #include <QPainter>
 
 namespace {
@@ -113,8 +112,5 @@ ContactSheet PaintContactSheet()
 
 bool SavePng(const QImage& picture, const QString& file)
 {
-    return WriteWholeFile(file, [&picture](QIODevice& out) {
-        QImageWriter writer(&out, "png");
-        return writer.write(picture);
-    });
+    return WritePngFile(picture, file);
 }
