@@ -4,19 +4,45 @@
 #include "FileCalls.h"
 #include "ProgramFile.h"
 
-#ifndef _WIN32
+#include <algorithm>
+
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#else
 #include <dirent.h>
 #endif
 
 namespace {
+
+#ifdef _WIN32
+std::wstring Widened(const std::string& utf8)
+{
+    std::wstring wide(utf8.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), int(wide.size()));
+    wide.resize(std::size_t(std::max(length, 0)));
+    return wide;
+}
+
+std::string Narrowed(const wchar_t* wide)
+{
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 1)
+        return std::string();
+    std::string utf8(std::size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), bytes, nullptr, nullptr);
+    utf8.pop_back();
+    return utf8;
+}
+#endif
 
 constexpr std::size_t kBudget = std::size_t(8) * 1024 * 1024;
 
 std::shared_ptr<const FolderNames> ReadFolder(const std::string& folder)
 {
     auto names = std::make_shared<FolderNames>();
-#ifndef _WIN32
     CountFileOpen();
+#ifndef _WIN32
     // Plain readdir: no stat per entry, as a miss in a big theme folder happens often.
     DIR* dir = opendir(folder.c_str());
     if (!dir)
@@ -25,7 +51,19 @@ std::shared_ptr<const FolderNames> ReadFolder(const std::string& folder)
         names->emplace_back(entry->d_name);
     closedir(dir);
 #else
-    (void)folder;
+    // Names as stored on disk, in UTF-8: the file system's own spelling decides letter case.
+    std::wstring pattern = Widened(folder);
+    if (!pattern.empty() && pattern.back() != L'/' && pattern.back() != L'\\')
+        pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        names->push_back(Narrowed(entry.cFileName));
+    while (FindNextFileW(search, &entry));
+    FindClose(search);
 #endif
     return names;
 }

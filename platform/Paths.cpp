@@ -2,15 +2,14 @@
 
 #include "FileCalls.h"
 #include "FolderListingCache.h"
+#include "IniText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
-#ifndef _WIN32
-#include <strings.h>
-#endif
+#include <algorithm>
 
 namespace {
 
@@ -23,27 +22,57 @@ bool Exists(const QString& path)
     return QFileInfo::exists(path);
 }
 
+// Folder listings hold names as the system's file calls take them.
+std::string ListingName(const QString& name)
+{
+#ifdef _WIN32
+    return name.toStdString();
+#else
+    return QFile::encodeName(name).toStdString();
+#endif
+}
+
+QString FromListingName(const std::string& name)
+{
+#ifdef _WIN32
+    return FromUtf8(name);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(name));
+#endif
+}
+
 // The entry of `folder` whose name equals `name` ignoring letter case, if any;
 // of several, the first in name order, so the choice does not depend on the disk.
 QString FindCaseVariant(const QString& folder, const QString& name)
 {
     QString found;
-#ifndef _WIN32
     // Theme names are ASCII; letters outside it must match exactly.
-    const QByteArray wanted = QFile::encodeName(name);
-    const auto names = ListFolder(QFile::encodeName(folder).toStdString());
+    const std::string wanted = ListingName(name);
+    const auto names = ListFolder(ListingName(folder));
     for (const std::string& entry : *names) {
-        if (strcasecmp(entry.c_str(), wanted.constData()) != 0)
+        if (!EqualsIgnoringCase(entry, wanted))
             continue;
-        const QString candidate = QFile::decodeName(QByteArray::fromStdString(entry));
+        const QString candidate = FromListingName(entry);
         if (found.isEmpty() || candidate < found)
             found = candidate;
     }
+    return found;
+}
+
+// Whether `path`, the entry `name` of `folder`, is there spelled as asked. A Windows file
+// system forgives letter case, the handset's may not: there the listing decides.
+bool ExistsAsSpelled(const QString& folder, const QString& name, const QString& path)
+{
+    if (!Exists(path))
+        return false;
+#ifdef _WIN32
+    const auto names = ListFolder(ListingName(folder));
+    return std::find(names->begin(), names->end(), ListingName(name)) != names->end();
 #else
     Q_UNUSED(folder);
     Q_UNUSED(name);
+    return true;
 #endif
-    return found;
 }
 
 } // namespace
@@ -69,8 +98,12 @@ std::string ResolvePath(const std::string& programPath)
 {
     QString path = FromUtf8(programPath);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (path.isEmpty() || Exists(path))
+    if (path.isEmpty())
         return path.toStdString();
+#ifndef _WIN32
+    if (Exists(path))
+        return path.toStdString();
+#endif
 
     // Walk the components, replacing each absent one by a case variant.
     const bool absolute = path.startsWith(QLatin1Char('/'));
@@ -91,14 +124,15 @@ std::string ResolvePath(const std::string& programPath)
         QString candidate = resolved.isEmpty() || resolved.endsWith(QLatin1Char('/'))
                                 ? resolved + part
                                 : resolved + QLatin1Char('/') + part;
-        if (matching && !Exists(candidate) && part != QLatin1String(".") && part != QLatin1String("..")) {
+        if (matching && part != QLatin1String(".") && part != QLatin1String("..")
+            && !ExistsAsSpelled(resolved, part, candidate)) {
             const QString variant = FindCaseVariant(resolved, part);
-            if (variant.isEmpty())
-                matching = false;
-            else
+            if (!variant.isEmpty())
                 candidate = resolved.isEmpty() || resolved.endsWith(QLatin1Char('/'))
                                 ? resolved + variant
                                 : resolved + QLatin1Char('/') + variant;
+            else
+                matching = kFileNamesIgnoreCase && Exists(candidate);
         }
         resolved = candidate;
     }

@@ -157,7 +157,7 @@ private slots:
             QCOMPARE(shell.Preview().View().m_nHeaderHeight, 42);
             QCOMPARE(Text(shell.Preview().View().m_strCommonIni), QStringLiteral("ini\\common.ini"));
         }
-        QVERIFY(ReadFile("cfg/cfg.ini").find("[ini]\npath=" + other + "/\n") != std::string::npos);
+        QVERIFY(ReadFile("cfg/cfg.ini").find("[ini]\r\npath=" + other + "/\r\n") != std::string::npos);
 
         // The next start reads the theme from the new folder.
         RunningShell next;

@@ -1,6 +1,7 @@
 // orvanta-render: the preview without a window. Runs the program's view in an
 // offscreen host and writes what the pane shows, its state and its lookups.
 
+#include "BinaryOutput.h"
 #include "EventScript.h"
 #include "RenderArguments.h"
 #include "RenderRun.h"
@@ -52,6 +53,7 @@ std::string FromStartFolder(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardOutput();
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << kRenderUsage;
         return 0;

@@ -1,3 +1,4 @@
+#include "BinaryOutput.h"
 #include "CheckCommand.h"
 #include "ThemeKit.h"
 
@@ -28,6 +29,7 @@ int Usage(FILE* stream, int status)
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardOutput();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
         return Usage(stdout, 0);
