@@ -1,3 +1,4 @@
+#include "BinaryOutput.h"
 #include "CommandLine.h"
 #include "ExitSignals.h"
 #include "LumvexApp.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardOutput();
     // Answered before any window system is needed.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kOrvantaUsage, stdout);

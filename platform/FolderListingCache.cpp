@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <dirent.h>

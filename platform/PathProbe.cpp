@@ -14,13 +14,12 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 bool FoundByLetterCase(const std::string& programPath)
 {
-    // The resolution gives the names as spelled on disk, also where the file system
-    // itself would forgive the letter case.
+    // The names as spelled on disk, also where the file system itself forgives letter case.
     QString asked = FromUtf8(programPath);
     asked.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (asked.isEmpty())
         return false;
-    const QString resolved = FromUtf8(ResolvePath(programPath));
+    const QString resolved = FromUtf8(SpellingOnDisk(programPath));
     return resolved != asked && QFileInfo(resolved).isFile();
 }
 

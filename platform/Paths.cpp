@@ -59,51 +59,26 @@ QString FindCaseVariant(const QString& folder, const QString& name)
     return found;
 }
 
-// Whether `path`, the entry `name` of `folder`, is there spelled as asked. A Windows file
-// system forgives letter case, the handset's may not: there the listing decides.
-bool ExistsAsSpelled(const QString& folder, const QString& name, const QString& path)
+// Whether `path`, the entry `name` of `folder`, is there spelled as asked. Where the file
+// system forgives letter case only the listing can tell, when the spelling matters.
+bool ExistsAsSpelled(const QString& folder, const QString& name, const QString& path, bool bySpelling)
 {
     if (!Exists(path))
         return false;
-#ifdef _WIN32
+    if (!kFileNamesIgnoreCase || !bySpelling)
+        return true;
     const auto names = ListFolder(ListingName(folder));
     return std::find(names->begin(), names->end(), ListingName(name)) != names->end();
-#else
-    Q_UNUSED(folder);
-    Q_UNUSED(name);
-    return true;
-#endif
 }
 
-} // namespace
-
-char NativeSeparator()
-{
-#ifdef _WIN32
-    return '\\';
-#else
-    return '/';
-#endif
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    if (from.empty())
-        return;
-    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
-}
-
-std::string ResolvePath(const std::string& programPath)
+std::string Resolve(const std::string& programPath, bool bySpelling)
 {
     QString path = FromUtf8(programPath);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (path.isEmpty())
         return path.toStdString();
-#ifndef _WIN32
-    if (Exists(path))
+    if (!(kFileNamesIgnoreCase && bySpelling) && Exists(path))
         return path.toStdString();
-#endif
 
     // Walk the components, replacing each absent one by a case variant.
     const bool absolute = path.startsWith(QLatin1Char('/'));
@@ -125,7 +100,7 @@ std::string ResolvePath(const std::string& programPath)
                                 ? resolved + part
                                 : resolved + QLatin1Char('/') + part;
         if (matching && part != QLatin1String(".") && part != QLatin1String("..")
-            && !ExistsAsSpelled(resolved, part, candidate)) {
+            && !ExistsAsSpelled(resolved, part, candidate, bySpelling)) {
             const QString variant = FindCaseVariant(resolved, part);
             if (!variant.isEmpty())
                 candidate = resolved.isEmpty() || resolved.endsWith(QLatin1Char('/'))
@@ -140,6 +115,29 @@ std::string ResolvePath(const std::string& programPath)
         resolved += QLatin1Char('/');
     return resolved.toStdString();
 }
+
+} // namespace
+
+char NativeSeparator()
+{
+#ifdef _WIN32
+    return '\\';
+#else
+    return '/';
+#endif
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    if (from.empty())
+        return;
+    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+}
+
+std::string ResolvePath(const std::string& programPath) { return Resolve(programPath, false); }
+
+std::string SpellingOnDisk(const std::string& programPath) { return Resolve(programPath, true); }
 
 bool IsRegularFile(const std::string& programPath)
 {

@@ -7,16 +7,15 @@
 
 std::optional<ProgramFile> FindProgramFile(const std::string& programPath)
 {
-    // Most paths name their file exactly: one stat then. Where the file system finds any
-    // letter case, the name kept is still the one on disk.
+    // Most paths name their file exactly: one stat then.
     std::string resolved = WithForwardSlashes(programPath);
     std::optional<FileIdentity> identity = IdentifyFile(resolved);
-    if (!identity || identity->isFolder || kFileNamesIgnoreCase) {
-        std::string variant = ResolvePath(programPath);
-        if (variant != resolved) {
-            resolved = std::move(variant);
-            identity = IdentifyFile(resolved);
-        }
+    if (!identity || identity->isFolder) {
+        const std::string variant = ResolvePath(programPath);
+        if (variant == resolved)
+            return std::nullopt;
+        resolved = variant;
+        identity = IdentifyFile(resolved);
     }
     if (!identity || identity->isFolder)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "LumvexView.h"
 #include "MyFormView.h"
+#include "Paths.h"
 #include "PreviewPane.h"
 #include "Public.h"
 #include "RecordingSurface.h"
@@ -47,8 +48,8 @@ private slots:
         SettlePreview(shell.Preview());
         shell.Exit();
 
-        QCOMPARE(ReadFile("cfg/cfg.ini"), "; Orvanta paths\r\n[bg_pic]\r\npath=my wall.jpg\r\n\r\n[icon]\r\npath=" + theme +
-                                              "/\r\nextra=1\r\n[word_1]\r\nword=fsdfsd\r\n[ini]\r\npath=ini\\\r\n");
+        QCOMPARE(ReadFile("cfg/cfg.ini"), "; Orvanta paths\r\n[bg_pic]\r\npath=my wall.jpg\r\n\r\n[icon]\r\npath=" + theme
+                                              + NativeSeparator() + "\r\nextra=1\r\n[word_1]\r\nword=fsdfsd\r\n[ini]\r\npath=ini\\\r\n");
         QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_7]\r\nword=x\r\n[word_100]\r\nword=fsdfsd\r\n"));
     }
 
