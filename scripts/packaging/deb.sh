@@ -6,8 +6,9 @@ cd "$(dirname "$0")/../.."
 . scripts/windows/common.sh
 
 if ! command -v appstreamcli >/dev/null || ! command -v file >/dev/null; then
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends appstream file >/dev/null
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends appstream file >/dev/null
 fi
+mkdir -p dist
 rm -rf dist/deb-work dist/orvanta_*.deb
 cpack --config build/CPackConfig.cmake -G DEB -B "$PWD/dist/deb-work" > dist/cpack.log 2>&1 \
   || { tail -n 40 dist/cpack.log >&2; echo "deb.sh: cpack failed" >&2; exit 1; }
@@ -15,7 +16,7 @@ mv dist/deb-work/orvanta_*.deb dist/
 rm -rf dist/deb-work dist/cpack.log
 deb=$(ls dist/orvanta_*.deb)
 
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "./$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --reinstall "./$deb" >/dev/null
 installed_version=$(/usr/bin/orvanta-render --version)
 echo "installed: $installed_version"
 appstreamcli validate --no-net /usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml >/dev/null \

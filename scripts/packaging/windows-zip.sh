@@ -32,7 +32,7 @@ for plugin in platforms/qwindows.dll platforms/qoffscreen.dll imageformats/qgif.
   cp "$qt/plugins/$plugin" "$stage/$plugin"
 done
 cp -r build-windows/sample "$stage/sample"
-$triple-strip --strip-unneeded "$stage"/*.exe
+find "$stage" -name "*.exe" -o -name "*.dll" | xargs $triple-strip --strip-unneeded
 
 (cd dist && zip -qr9 "$name.zip" "$name")
 rm -rf "$stage"
