@@ -8,6 +8,7 @@ cd "$(dirname "$0")/../.."
 out=${1:-build-windows/compare}
 fonts=$PWD/build-windows/fonts
 mkdir -p "$out/linux" "$out/windows" "$out/fontconfig"
+out=$(cd "$out" && pwd)
 command -v compare >/dev/null || { echo "compare-renders.sh: needs ImageMagick's compare" >&2; exit 1; }
 
 # Linux: fontconfig sees only the font folder the Windows build reads, with Arial's alias.
@@ -16,11 +17,11 @@ cat > "$out/fontconfig/fonts.conf" <<CONF
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
   <dir>$fonts</dir>
-  <cachedir>$PWD/$out/fontconfig/cache</cachedir>
+  <cachedir>$out/fontconfig/cache</cachedir>
   <alias><family>Arial</family><prefer><family>Liberation Sans</family></prefer></alias>
 </fontconfig>
 CONF
-export FONTCONFIG_FILE=$PWD/$out/fontconfig/fonts.conf
+export FONTCONFIG_FILE=$out/fontconfig/fonts.conf
 . build-windows/wine-env.sh
 
 total=0
@@ -30,9 +31,9 @@ for screen in $(seq 0 14); do
   for menu in "" --option-menu; do
     name=screen-$screen${menu:+-menu}
     QT_QPA_PLATFORM=offscreen build/bin/orvanta-render -C build/sample --screen "$screen" $menu \
-      --out "$out/linux/$name.png"
-    wine build-windows/bin/orvanta-render.exe -C build-windows/sample --screen "$screen" $menu \
-      --out "$out/windows/$name.png"
+      --out "$out/linux/$name.png" 2>/dev/null
+    wine build-windows/bin/orvanta-render.exe -C build/sample --screen "$screen" $menu \
+      --out "$out/windows/$name.png" 2>/dev/null
     pixels=$(identify -format '%[fx:w*h]' "$out/linux/$name.png")
     changed=$(compare -metric AE "$out/linux/$name.png" "$out/windows/$name.png" "$out/$name-diff.png" 2>&1 || true)
     total=$((total + pixels))
