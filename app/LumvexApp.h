@@ -35,7 +35,6 @@ public:
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     CPreviewTools* PreviewTools() const { return m_pPreviewTools; }
-    CLumvexDoc* Document() const { return m_pDocument.get(); }
     const DocumentFile& DocFile() const { return m_docFile; }
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
 
@@ -61,7 +60,6 @@ private:
     void OnFilePrintSetup();
     void OnAppAbout();
     void DocumentChanged();
-    void ShowRecentFiles();
     void ReportFailure(const QString& text);
     QPrinter& Printer();
 

@@ -50,11 +50,19 @@ QByteArray IconFile(const std::vector<std::pair<int, QByteArray>>& pictures)
 
 } // namespace
 
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitCannotWrite = 1;
+constexpr int kExitBadUsage = 2;
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s OUTDIR SIZE...\n", argv[0]);
-        return 2;
+        return kExitBadUsage;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     std::vector<std::pair<int, QByteArray>> iconPictures;
@@ -62,7 +70,7 @@ int main(int argc, char** argv)
         const int size = std::atoi(argv[i]);
         if (size < 1 || size > 1024) {
             std::fprintf(stderr, "%s: bad icon size %s\n", argv[0], argv[i]);
-            return 2;
+            return kExitBadUsage;
         }
         QByteArray png;
         QBuffer buffer(&png);
@@ -72,7 +80,7 @@ int main(int argc, char** argv)
         QFile out(file);
         if (png.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(png) != png.size()) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(file));
-            return 1;
+            return kExitCannotWrite;
         }
         if (size <= 256)
             iconPictures.emplace_back(size, png);
@@ -84,5 +92,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(iconFile));
         return 1;
     }
-    return 0;
+    return kExitDone;
 }

@@ -61,7 +61,7 @@ void PaneCanvas::SetZoom(int nZoom)
 
 bool PaneCanvas::event(QEvent* event)
 {
-    if (std::optional<PaneInput> input = TranslateInput(*event, m_scanCodes)) {
+    if (std::optional<ViewInput> input = TranslateInput(*event, m_scanCodes)) {
         // Every handler downstream works in pane pixels, whatever the zoom.
         input->x = Unzoomed(input->x, m_nZoom);
         input->y = Unzoomed(input->y, m_nZoom);

@@ -15,7 +15,7 @@
 // window stays until the next requested repaint.
 class PaneCanvas final : public QWidget, public ViewHost {
 public:
-    using InputHandler = std::function<void(const PaneInput&)>;
+    using InputHandler = std::function<void(const ViewInput&)>;
     using StatusHandler = std::function<void(const std::string&)>;
 
     explicit PaneCanvas(QWidget* parent = nullptr);

@@ -1,15 +1,13 @@
 #include "PaneInput.h"
 
+#include "KeyWords.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
 #include <QWheelEvent>
 
 namespace {
-
-constexpr unsigned kExtended = 0x0100;
-constexpr unsigned kPreviouslyDown = 0x4000;
-constexpr unsigned kReleased = 0x8000;
 
 constexpr quint32 kEvdevOffset = 8;
 // Kernel key codes below this are the PC scan codes themselves.
@@ -22,26 +20,26 @@ struct EvdevKey {
 
 // Kernel codes whose PC scan code differs or is an extended one.
 constexpr EvdevKey kEvdevKeys[] = {
-    {69, kExtended | 0x45},  // Num Lock
-    {96, kExtended | 0x1c},  // keypad Enter
-    {97, kExtended | 0x1d},  // right Ctrl
-    {98, kExtended | 0x35},  // keypad /
-    {99, kExtended | 0x37},  // Print Screen
-    {100, kExtended | 0x38}, // right Alt
-    {102, kExtended | 0x47}, // Home
-    {103, kExtended | 0x48}, // Up
-    {104, kExtended | 0x49}, // Page Up
-    {105, kExtended | 0x4b}, // Left
-    {106, kExtended | 0x4d}, // Right
-    {107, kExtended | 0x4f}, // End
-    {108, kExtended | 0x50}, // Down
-    {109, kExtended | 0x51}, // Page Down
-    {110, kExtended | 0x52}, // Insert
-    {111, kExtended | 0x53}, // Delete
-    {119, 0x45},             // Pause
-    {125, kExtended | 0x5b}, // left Windows key
-    {126, kExtended | 0x5c}, // right Windows key
-    {127, kExtended | 0x5d}, // menu key
+    {69, kExtendedKey | 0x45},  // Num Lock
+    {96, kExtendedKey | 0x1c},  // keypad Enter
+    {97, kExtendedKey | 0x1d},  // right Ctrl
+    {98, kExtendedKey | 0x35},  // keypad /
+    {99, kExtendedKey | 0x37},  // Print Screen
+    {100, kExtendedKey | 0x38}, // right Alt
+    {102, kExtendedKey | 0x47}, // Home
+    {103, kUpKey},              // Up
+    {104, kExtendedKey | 0x49}, // Page Up
+    {105, kLeftKey},            // Left
+    {106, kRightKey},           // Right
+    {107, kExtendedKey | 0x4f}, // End
+    {108, kDownKey},            // Down
+    {109, kExtendedKey | 0x51}, // Page Down
+    {110, kExtendedKey | 0x52}, // Insert
+    {111, kExtendedKey | 0x53}, // Delete
+    {119, 0x45},                // Pause
+    {125, kExtendedKey | 0x5b}, // left Windows key
+    {126, kExtendedKey | 0x5c}, // right Windows key
+    {127, kExtendedKey | 0x5d}, // menu key
 };
 
 struct QtKey {
@@ -52,17 +50,17 @@ struct QtKey {
 
 // Without scan codes: the keys the keypad duplicates, and a few common ones.
 constexpr QtKey kQtKeys[] = {
-    {Qt::Key_Return, false, 0x1c},          {Qt::Key_Enter, true, kExtended | 0x1c},
-    {Qt::Key_Up, false, kExtended | 0x48},  {Qt::Key_Up, true, 0x48},
-    {Qt::Key_Left, false, kExtended | 0x4b}, {Qt::Key_Left, true, 0x4b},
-    {Qt::Key_Right, false, kExtended | 0x4d}, {Qt::Key_Right, true, 0x4d},
-    {Qt::Key_Down, false, kExtended | 0x50}, {Qt::Key_Down, true, 0x50},
-    {Qt::Key_Home, false, kExtended | 0x47}, {Qt::Key_Home, true, 0x47},
-    {Qt::Key_End, false, kExtended | 0x4f},  {Qt::Key_End, true, 0x4f},
-    {Qt::Key_PageUp, false, kExtended | 0x49}, {Qt::Key_PageUp, true, 0x49},
-    {Qt::Key_PageDown, false, kExtended | 0x51}, {Qt::Key_PageDown, true, 0x51},
-    {Qt::Key_Insert, false, kExtended | 0x52}, {Qt::Key_Insert, true, 0x52},
-    {Qt::Key_Delete, false, kExtended | 0x53}, {Qt::Key_Delete, true, 0x53},
+    {Qt::Key_Return, false, kEnterKey}, {Qt::Key_Enter, true, kExtendedKey | 0x1c},
+    {Qt::Key_Up, false, kUpKey}, {Qt::Key_Up, true, 0x48},
+    {Qt::Key_Left, false, kLeftKey}, {Qt::Key_Left, true, 0x4b},
+    {Qt::Key_Right, false, kRightKey}, {Qt::Key_Right, true, 0x4d},
+    {Qt::Key_Down, false, kDownKey}, {Qt::Key_Down, true, 0x50},
+    {Qt::Key_Home, false, kExtendedKey | 0x47}, {Qt::Key_Home, true, 0x47},
+    {Qt::Key_End, false, kExtendedKey | 0x4f},  {Qt::Key_End, true, 0x4f},
+    {Qt::Key_PageUp, false, kExtendedKey | 0x49}, {Qt::Key_PageUp, true, 0x49},
+    {Qt::Key_PageDown, false, kExtendedKey | 0x51}, {Qt::Key_PageDown, true, 0x51},
+    {Qt::Key_Insert, false, kExtendedKey | 0x52}, {Qt::Key_Insert, true, 0x52},
+    {Qt::Key_Delete, false, kExtendedKey | 0x53}, {Qt::Key_Delete, true, 0x53},
     {Qt::Key_Clear, true, 0x4c},
     {Qt::Key_0, true, 0x52}, {Qt::Key_1, true, 0x4f}, {Qt::Key_2, true, 0x50}, {Qt::Key_3, true, 0x51},
     {Qt::Key_4, true, 0x4b}, {Qt::Key_5, true, 0x4c}, {Qt::Key_6, true, 0x4d}, {Qt::Key_7, true, 0x47},
@@ -100,15 +98,15 @@ unsigned ScanWord(const QKeyEvent& event, ScanCodeSource source)
         if (source == ScanCodeSource::Evdev)
             return EvdevScan(native);
         if (source == ScanCodeSource::Windows)
-            return native & (kExtended | 0xff);
+            return native & (kExtendedKey | 0xff);
     }
     return QtKeyScan(event);
 }
 
-PaneInput PointerInput(PaneInput::Kind kind, const QMouseEvent& event)
+ViewInput PointerInput(ViewInput::Kind kind, const QMouseEvent& event)
 {
     const QPoint point = event.position().toPoint();
-    PaneInput input;
+    ViewInput input;
     input.kind = kind;
     input.x = point.x();
     input.y = point.y();
@@ -130,7 +128,7 @@ unsigned KeyStrokeFlags(const QKeyEvent& event, ScanCodeSource source)
 {
     unsigned flags = ScanWord(event, source);
     if (event.type() == QEvent::KeyRelease)
-        flags |= kReleased | kPreviouslyDown;
+        flags |= kReleaseFlags;
     else if (event.isAutoRepeat())
         flags |= kPreviouslyDown;
     return flags;
@@ -145,9 +143,9 @@ std::optional<int> WheelDelta(const QWheelEvent& event)
     return std::nullopt;
 }
 
-std::optional<PaneInput> TranslateInput(const QEvent& event, ScanCodeSource source)
+std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource source)
 {
-    using Kind = PaneInput::Kind;
+    using Kind = ViewInput::Kind;
     switch (event.type()) {
     case QEvent::MouseMove:
         return PointerInput(Kind::MouseMove, static_cast<const QMouseEvent&>(event));
@@ -170,7 +168,7 @@ std::optional<PaneInput> TranslateInput(const QEvent& event, ScanCodeSource sour
         // A held key repeats presses only, as on the original platform.
         if (event.type() == QEvent::KeyRelease && key.isAutoRepeat())
             return std::nullopt;
-        PaneInput input;
+        ViewInput input;
         input.kind = event.type() == QEvent::KeyPress ? Kind::KeyDown : Kind::KeyUp;
         input.nFlags = KeyStrokeFlags(key, source);
         return input;
@@ -179,7 +177,7 @@ std::optional<PaneInput> TranslateInput(const QEvent& event, ScanCodeSource sour
         const std::optional<int> delta = WheelDelta(static_cast<const QWheelEvent&>(event));
         if (!delta)
             return std::nullopt;
-        PaneInput input;
+        ViewInput input;
         input.kind = Kind::MouseWheel;
         input.zDelta = *delta;
         return input;

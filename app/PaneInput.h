@@ -1,21 +1,13 @@
 #pragma once
 
+#include "ViewInput.h"
+
 #include <optional>
 
 class QEvent;
 class QKeyEvent;
 class QString;
 class QWheelEvent;
-
-// An input event as the view's handlers take it.
-struct PaneInput {
-    enum class Kind { MouseMove, LButtonDown, LButtonUp, LButtonDblClk, KeyDown, KeyUp, MouseWheel };
-    Kind kind = Kind::MouseMove;
-    int x = 0;            // pointer events: pane pixels
-    int y = 0;
-    unsigned nFlags = 0;  // key events: the keystroke flags word
-    int zDelta = 0;       // wheel events: positive away from the user
-};
 
 // Where a platform's key events carry the hardware scan code.
 enum class ScanCodeSource {
@@ -25,9 +17,8 @@ enum class ScanCodeSource {
 };
 ScanCodeSource ScanCodeSourceOf(const QString& platformName);
 
-// The keystroke flags word of the original platform: bits 0-7 scan code,
-// 0x0100 extended key, 0x4000 key already down, 0x8000 release (a release
-// always carries 0x4000 too). 0 for a key without a known scan code.
+// The keystroke flags word (KeyWords.h) for a key event; 0 for a key
+// without a known scan code.
 unsigned KeyStrokeFlags(const QKeyEvent& event, ScanCodeSource source);
 
 // The vertical movement of a wheel event; nothing when it carries none.
@@ -37,4 +28,4 @@ std::optional<int> WheelDelta(const QWheelEvent& event);
 // such event: other buttons, key presses with Alt (system keys on the
 // original platform), the releases Qt interleaves with auto-repeat, and
 // wheel events without movement.
-std::optional<PaneInput> TranslateInput(const QEvent& event, ScanCodeSource source);
+std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource source);

@@ -4,6 +4,7 @@
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
 #include "ThemeWatcher.h"
+#include "ViewInput.h"
 
 #include <QPrinter>
 #include <QTimer>
@@ -28,7 +29,8 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
         // Longer path labels may need a larger pane; it is resized after the paint.
         QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
     });
-    m_pCanvas->SetInputHandler([this](const PaneInput& input) { ForwardToView(input); });
+    // Pane coordinates, as the canvas reports them.
+    m_pCanvas->SetInputHandler([this](const ViewInput& input) { DeliverInput(*m_pView, input); });
     setWidgetResizable(true);
     setWidget(m_pCanvas);
     FitToPhone();
@@ -45,22 +47,6 @@ void CPreviewPane::Invalidate(bool bErase) { m_pCanvas->Invalidate(bErase); }
 void CPreviewPane::SetStatusText(const std::string& text) { m_pCanvas->SetStatusText(text); }
 
 bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCanvas->Pixels()); }
-
-// Pane coordinates, as the canvas reports them.
-void CPreviewPane::ForwardToView(const PaneInput& input)
-{
-    using Kind = PaneInput::Kind;
-    CLumvexView& view = *m_pView;
-    switch (input.kind) {
-    case Kind::MouseMove: view.OnMouseMove(input.x, input.y); break;
-    case Kind::LButtonDown: view.OnLButtonDown(input.x, input.y); break;
-    case Kind::LButtonUp: view.OnLButtonUp(input.x, input.y); break;
-    case Kind::LButtonDblClk: view.OnLButtonDblClk(input.x, input.y); break;
-    case Kind::KeyDown: view.OnKeyDown(input.nFlags); break;
-    case Kind::KeyUp: view.OnKeyUp(input.nFlags); break;
-    case Kind::MouseWheel: view.OnMouseWheel(input.zDelta); break;
-    }
-}
 
 void CPreviewPane::SetZoom(int nZoom)
 {

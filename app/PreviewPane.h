@@ -11,7 +11,6 @@ class CLumvexView;
 class PaneCanvas;
 class ThemeWatcher;
 class QPrinter;
-struct PaneInput;
 
 // The right-hand pane: hosts the simulated phone, scrolling when the window
 // is smaller than the phone and its path labels.
@@ -48,7 +47,6 @@ signals:
     void Painted();
 
 private:
-    void ForwardToView(const PaneInput& input);
     void FitToPhone();
 
     PaneCanvas* m_pCanvas;

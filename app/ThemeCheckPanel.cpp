@@ -1,5 +1,6 @@
 #include "ThemeCheckPanel.h"
 
+#include "CheckText.h"
 #include "LumvexView.h"
 
 #include <QHeaderView>
@@ -23,6 +24,7 @@ struct StateCaption {
 constexpr StateCaption kStateCaptions[] = {
     {PictureState::Missing, "缺少"},
     {PictureState::Undecodable, "无法解码"},
+    {PictureState::Damaged, "部分损坏"},
     {PictureState::WrongSize, "尺寸不对"},
     {PictureState::DefaultOnly, "只在 default_icons"},
     {PictureState::FoundByLetterCase, "大小写不同"},
@@ -151,12 +153,7 @@ void CThemeCheckPanel::Fill()
     m_pSummary->setText(problems == 0
                             ? QStringLiteral("图片文件夹 %1：没有问题。").arg(Text(m_report.imageFolder))
                             : QStringLiteral("图片文件夹 %1：%2 个问题。").arg(Text(m_report.imageFolder)).arg(problems));
-    // Worst first within each group; the order of the table otherwise.
-    std::vector<const PictureFinding*> pictures;
-    for (const PictureFinding& finding : m_report.pictures)
-        pictures.push_back(&finding);
-    std::stable_sort(pictures.begin(), pictures.end(),
-                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
+    const std::vector<const PictureFinding*> pictures = PicturesWorstFirst(m_report);
     m_pList->clear();
     for (const ScreenSummary& screen : m_report.screens) {
         const QString state = screen.Complete() ? QStringLiteral("完整")

@@ -5,6 +5,7 @@
 #include "NearestName.h"
 #include "PathProbe.h"
 #include "Paths.h"
+#include "PictureLimits.h"
 #include "Stretch.h"
 
 #include <QFileInfo>
@@ -23,11 +24,24 @@ struct StateName {
 constexpr StateName kStateNames[] = {
     {PictureState::Missing, "missing"},
     {PictureState::Undecodable, "undecodable"},
+    {PictureState::Damaged, "damaged"},
     {PictureState::WrongSize, "wrong size"},
     {PictureState::DefaultOnly, "only in default_icons"},
     {PictureState::FoundByLetterCase, "found by letter case"},
     {PictureState::Found, "found"},
 };
+
+struct DamageText {
+    PictureDamage damage;
+    const char* text;
+};
+
+constexpr DamageText kDamageTexts[] = {
+    {PictureDamage::Partly, "decodes only partly, the rest is transparent"},
+    {PictureDamage::Substituted, "uses colours the file does not define, drawn black"},
+};
+
+constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
 constexpr const char* kPictureExtensions[] = {"png", "gif", "bmp", "jpg", "jpeg"};
 
@@ -51,6 +65,26 @@ bool SizeDiffers(const ThemePicture& picture, int width, int height)
            || (!(stretched & kHeightStretched) && height != picture.height);
 }
 
+std::string DamageTextOf(PictureDamage damage)
+{
+    for (const DamageText& entry : kDamageTexts)
+        if (entry.damage == damage)
+            return entry.text;
+    return {};
+}
+
+// A file the image kit refuses: for its size, or because it does not decode.
+std::string RefusalOf(const std::string& file)
+{
+    const std::uint64_t bytes = std::uint64_t(QFileInfo(QString::fromStdString(ResolvePath(file))).size());
+    if (bytes <= kMaxPictureFileBytes)
+        return "does not decode";
+    // Rounded, but never down to the limit itself.
+    const std::uint64_t limit = kMaxPictureFileBytes / kMegabyte;
+    const std::uint64_t megabytes = std::max(limit + 1, (bytes + kMegabyte / 2) / kMegabyte);
+    return "too large (" + std::to_string(megabytes) + " MB, the limit is " + std::to_string(limit) + " MB)";
+}
+
 // Walks the lookup's candidates as LoadThemeImage does, keeping what it meets on the way.
 PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std::set<std::string>& themeFiles)
 {
@@ -68,11 +102,14 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
             continue;
         Image image;
         if (!image.Load(candidate.path)) {
-            if (finding.brokenFile.empty())
+            if (finding.brokenFile.empty()) {
                 finding.brokenFile = candidate.path;
+                finding.brokenReason = RefusalOf(candidate.path);
+            }
             continue;
         }
         finding.file = candidate.path;
+        finding.damage = DamageTextOf(image.Damage());
         finding.width = int(image.GetWidth());
         finding.height = int(image.GetHeight());
         bFallback = candidate.bFallback;
@@ -84,6 +121,8 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
         finding.state = PictureState::Undecodable;
     else if (finding.file.empty())
         finding.state = PictureState::Missing;
+    else if (!finding.damage.empty())
+        finding.state = PictureState::Damaged;
     else if (bFallback)
         finding.state = PictureState::DefaultOnly;
     else if (SizeDiffers(*entry.picture, finding.width, finding.height))
@@ -95,17 +134,22 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
 
 ProgramPictureFinding CheckProgramPicture(const ProgramPicture& picture, const std::string& file)
 {
-    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0};
+    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0, {}};
     if (!IsRegularFile(file))
         return finding;
     Image image;
     if (!image.Load(file)) {
         finding.state = PictureState::Undecodable;
+        finding.note = RefusalOf(file);
         return finding;
     }
     finding.width = int(image.GetWidth());
     finding.height = int(image.GetHeight());
-    finding.state = FoundByLetterCase(file) ? PictureState::FoundByLetterCase : PictureState::Found;
+    finding.note = DamageTextOf(image.Damage());
+    if (!finding.note.empty())
+        finding.state = PictureState::Damaged;
+    else
+        finding.state = FoundByLetterCase(file) ? PictureState::FoundByLetterCase : PictureState::Found;
     return finding;
 }
 

@@ -8,7 +8,7 @@
 class CLumvexView;
 
 // What the program finds for one picture, worst first.
-enum class PictureState { Missing, Undecodable, WrongSize, DefaultOnly, FoundByLetterCase, Found };
+enum class PictureState { Missing, Undecodable, Damaged, WrongSize, DefaultOnly, FoundByLetterCase, Found };
 
 const char* PictureStateName(PictureState state);  // "missing", "undecodable", ...
 bool IsProblem(PictureState state);
@@ -19,6 +19,8 @@ struct PictureFinding {
     PictureState state = PictureState::Missing;
     std::string file;        // the file that loads, as the program names it; empty when none does
     std::string brokenFile;  // a file tried before it (or alone) that does not decode
+    std::string brokenReason;  // why brokenFile is refused: "does not decode", "too large (...)"
+    std::string damage;      // how `file` decodes short of whole; empty when it is whole
     std::string diskName;    // the name on disk when it differs from `file` in letter case
     int width = 0;           // the decoded size of `file`
     int height = 0;
@@ -31,6 +33,7 @@ struct ProgramPictureFinding {
     PictureState state = PictureState::Missing;
     int width = 0;
     int height = 0;
+    std::string note;  // why it is undecodable or how it is damaged
 };
 
 // A file of the image folder that no lookup loads.
@@ -66,7 +69,7 @@ struct IniFileReport {
 
 struct ScreenSummary {
     int screen = 0;
-    std::vector<std::string> lacking;    // ids missing, undecodable or only in default_icons\ (theme)
+    std::vector<std::string> lacking;    // ids missing, undecodable, damaged or only in default_icons\ (theme)
     std::vector<std::string> wrongSize;  // ids at another size than their standard one
     bool Complete() const { return lacking.empty() && wrongSize.empty(); }
 };

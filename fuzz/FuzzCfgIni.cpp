@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CLumvexDoc doc;
     OffscreenHost host(1, 1);
     CLumvexView view(host);
-    if (view.m_strIconPath != g_strIconPath || view.m_strWallpaper != doc.m_strWallpaper)
+    if (view.m_strIconPath != g_strIconPath || view.m_strWallpaper != g_strWallpaper)
         std::abort();
     const Rect extent = view.PaneExtent();
     // However long the paths, the pane stays a size a window can have.

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    std::vector<InputEvent> events;
+    std::vector<ScriptEvent> events;
     std::string error;
     if (!ParseEventScript(text, events, error) && error.empty())
         std::abort();  // a refused script always says why

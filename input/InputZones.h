@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Rect.h"
+#include "PhoneGeometry.h"
 
 // Hot zones of the simulated phone, in pane pixels. The soft-key bands span
 // the display's bottom 36 pixels whatever the theme's soft-key heights.
-inline constexpr int kSoftKeyBandTop = 406;
-inline constexpr int kSoftKeyBandBottom = 442;
+inline constexpr int kSoftKeyBandHeight = 36;
+inline constexpr int kSoftKeyBandBottom = kDisplayTop + kDisplayHeight;
+inline constexpr int kSoftKeyBandTop = kSoftKeyBandBottom - kSoftKeyBandHeight;
 inline constexpr int kSoftKeyBandWidth = 120;
 
 constexpr Rect LeftSoftKeyBand(int nScreenLeft)
@@ -29,5 +30,5 @@ struct BodyKey {
     int nInsetTop;
 };
 
-inline constexpr BodyKey kMusicKey{{95, 555, 130, 590}, "cfg\\music_button_down.bmp", 2, 2};
-inline constexpr BodyKey kChangeViewKey{{256, 716, 300, 744}, "cfg\\change_view.png", 0, 4};
+inline constexpr BodyKey kMusicKey{kMusicKeyZone, "cfg\\music_button_down.bmp", 2, 2};
+inline constexpr BodyKey kChangeViewKey{kChangeViewKeyZone, "cfg\\change_view.png", 0, 4};

@@ -1,10 +1,9 @@
+#include "KeyWords.h"
 #include "LumvexView.h"
 
 #include "Wrap32.h"
 
 namespace {
-
-constexpr unsigned kReleaseFlags = 0xC000;  // released, and down before
 
 struct FiveWayKey {
     unsigned nPressFlags;    // main Enter and the arrow-key block only
@@ -14,17 +13,14 @@ struct FiveWayKey {
 };
 
 constexpr FiveWayKey kFiveWayKeys[] = {
-    {0x0148, "fiveway_up_sel", "calculator_fiveway_add", "calculator_symbol_add"},
-    {0x0150, "fiveway_down_sel", "calculator_fiveway_subtract", "calculator_symbol_subtract"},
-    {0x014b, "fiveway_left_sel", "calculator_fiveway_multiply", "calculator_symbol_multiply"},
-    {0x014d, "fiveway_right_sel", "calculator_fiveway_divide", "calculator_symbol_divide"},
-    {0x001c, "fiveway_center_sel", "calculator_fiveway_equal", nullptr},
+    {kUpKey, "fiveway_up_sel", "calculator_fiveway_add", "calculator_symbol_add"},
+    {kDownKey, "fiveway_down_sel", "calculator_fiveway_subtract", "calculator_symbol_subtract"},
+    {kLeftKey, "fiveway_left_sel", "calculator_fiveway_multiply", "calculator_symbol_multiply"},
+    {kRightKey, "fiveway_right_sel", "calculator_fiveway_divide", "calculator_symbol_divide"},
+    {kEnterKey, "fiveway_center_sel", "calculator_fiveway_equal", nullptr},
 };
 
 // Where the lit pictures go, at their natural sizes.
-constexpr int kPlayerFiveWayInsetLeft = 6;
-constexpr int kPlayerFiveWayGapAboveSoftKeys = 5;
-constexpr int kCalcKeyInsetLeft = 20;
 constexpr int kCalcKeyTop = 301;  // a pane coordinate, not measured from the display
 constexpr int kCalcSymbolInsetLeft = 32;
 constexpr int kCalcSymbolInsetTop = 115;
@@ -52,14 +48,14 @@ void CLumvexView::OnKeyDown(unsigned nFlags)
         LoadThemeImage(picture, key->playerPicture);
         const int nBottom = WrapSub(WrapSub(m_nScreenTop + kDisplayHeight, m_nLeftSoftKeyHeight),
                                     kPlayerFiveWayGapAboveSoftKeys);
-        const int nLeft = L + kPlayerFiveWayInsetLeft;
+        const int nLeft = L + kPlayerFiveWayLeftInset;
         picture.Draw(*surface, Rect{nLeft, WrapSub(nBottom, int(picture.GetHeight())),
                                     nLeft + int(picture.GetWidth()), nBottom});
     } else if (m_nScreen == SCREEN_CALCULATOR) {
         auto surface = m_host.OpenWindowSurface();
         Image picture;
         LoadThemeImage(picture, key->calcKeyPicture);
-        const int nLeft = L + kCalcKeyInsetLeft;
+        const int nLeft = L + kCalcFiveWayLeftInset;
         picture.Draw(*surface, Rect{nLeft, kCalcKeyTop, nLeft + int(picture.GetWidth()),
                                     kCalcKeyTop + int(picture.GetHeight())});
         if (key->calcSymbolPicture) {

@@ -2,37 +2,20 @@
 
 #include "InputZones.h"
 #include "ScreenItems.h"
-#include "ScreenTransitions.h"
+#include "SoftKeyLabels.h"
 #include "ThemeFont.h"
 #include "Wrap32.h"
 
 namespace {
 
-constexpr int kLabelTopInset = 7;
 // The _hs frames: a row's and a thumbnail cell's.
 constexpr int kPressedFrame = 1;
 constexpr int kPressedCellFrame = 2;
 
-struct LeftPressLabel {
-    int nScreen;
-    const char* label;  // nullptr: none
-};
-
-// Screens whose pressed left key shows no "选项", nor "选择" with the menu open.
-constexpr LeftPressLabel kLeftPressLabels[] = {
-    {SCREEN_TABS, nullptr},
-};
-constexpr const char* kLeftPressLabel = "选项";
-constexpr const char* kLeftPressLabelInMenu = "选择";
-constexpr const char* kRightPressLabelInMenu = "关闭";
-
-const char* LeftPressLabelFor(int nScreen, bool bOptionMenu)
+const SoftKeyPair& PressedLabels(int nScreen, bool bOptionMenu)
 {
-    for (const LeftPressLabel& row : kLeftPressLabels) {
-        if (row.nScreen == nScreen)
-            return row.label;
-    }
-    return bOptionMenu ? kLeftPressLabelInMenu : kLeftPressLabel;
+    const SoftKeyLabels& row = SoftKeyLabelsFor(nScreen);
+    return bOptionMenu ? row.pressedInMenu : row.pressed;
 }
 
 } // namespace
@@ -48,12 +31,12 @@ void CLumvexView::DrawPressedLeftSoftKey()
     const int w = int(key.GetWidth());
     key.Draw(*surface, Rect{L, nTop, L + w, B});
 
-    const char* label = LeftPressLabelFor(m_nScreen, m_bOptionMenu);
+    const char* label = PressedLabels(m_nScreen, m_bOptionMenu).left;
     if (!label)
         return;
     Font font;
     ApplyThemeFont(*surface, font, kFontSoftkeySel);
-    surface->DrawText(label, Rect{L, WrapAdd(nTop, kLabelTopInset), L + w, B}, TextFormatCentre);
+    surface->DrawText(label, Rect{L, WrapAdd(nTop, kSoftKeyLabelTopInset), L + w, B}, TextFormatCentre);
 }
 
 void CLumvexView::DrawPressedRightSoftKey()
@@ -68,13 +51,14 @@ void CLumvexView::DrawPressedRightSoftKey()
     // One picture width in from the display's edge, as if a left key as wide stood before it.
     key.Draw(*surface, Rect{L + w, nTop, L + 2 * w, B});
 
-    const char* label = m_bOptionMenu ? kRightPressLabelInMenu : BackLabel(m_nScreen);
+    const char* label = PressedLabels(m_nScreen, m_bOptionMenu).right;
     if (!label)
         return;
     Font font;
     ApplyThemeFont(*surface, font, kFontSoftkeySel);
-    const int nLabelLeft = L + kSoftKeyBandWidth;
-    surface->DrawText(label, Rect{nLabelLeft, WrapAdd(nTop, kLabelTopInset), nLabelLeft + w, B}, TextFormatCentre);
+    const int nLabelLeft = L + kRightSoftKeyLabelOffset;
+    surface->DrawText(label, Rect{nLabelLeft, WrapAdd(nTop, kSoftKeyLabelTopInset), nLabelLeft + w, B},
+                      TextFormatCentre);
 }
 
 void CLumvexView::DrawPressedBodyKey(const BodyKey& key)

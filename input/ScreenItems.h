@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenId.h"
+#include "ScreenTable.h"
 
 // What the pointer finds on each screen besides the soft keys and the two body keys.
 
@@ -35,20 +35,12 @@ inline constexpr ScreenItems kScreenItems[kScreenCount] = {
     {SCREEN_CREATEMESSAGE, TrackedItems::None, PressedItem::None, ReleasedItem::None},
 };
 
-constexpr bool ScreenItemsIndexedByScreen()
-{
-    for (int i = 0; i < kScreenCount; ++i) {
-        if (kScreenItems[i].nScreen != i)
-            return false;
-    }
-    return true;
-}
-static_assert(ScreenItemsIndexedByScreen(), "kScreenItems is looked up by screen value");
+static_assert(OneRowPerScreen(kScreenItems));
 
 // A screen value outside the table has no items.
 constexpr ScreenItems ScreenItemsFor(int nScreen)
 {
-    if (nScreen < 0 || nScreen >= kScreenCount)
-        return {nScreen, TrackedItems::None, PressedItem::None, ReleasedItem::None};
-    return kScreenItems[nScreen];
+    if (const ScreenItems* items = ScreenRow(kScreenItems, nScreen))
+        return *items;
+    return {nScreen, TrackedItems::None, PressedItem::None, ReleasedItem::None};
 }

@@ -1,42 +1,32 @@
 #include "ScreenTransitions.h"
 
-#include "ScreenId.h"
+#include "ScreenTable.h"
 
 namespace {
 
 struct BackRow {
-    int nFrom;
+    int nScreen;
     int nTo;
-    const char* rightLabel;  // nullptr: the key has no label on that screen
 };
 
-constexpr BackRow kBackTable[kScreenCount] = {
-    {SCREEN_IDLE, SCREEN_MAINMENU, "菜单"},
-    {SCREEN_MAINMENU, SCREEN_IDLE, "返回"},
-    {SCREEN_MULTIMEDIA, SCREEN_MYMEDIA, "返回"},
-    {SCREEN_FMRADIO, SCREEN_MAINMENU, "返回"},
-    {SCREEN_MUSICPLAYER, SCREEN_MULTIMEDIA, "返回"},
-    {SCREEN_MYMEDIA, SCREEN_IDLE, "返回"},
-    {SCREEN_MESSAGES, SCREEN_MAINMENU, "返回"},
-    {SCREEN_POPUP, SCREEN_MAINMENU, "返回"},
-    {SCREEN_FILEMANAGER, SCREEN_MAINMENU, "返回"},
-    {SCREEN_MEMORYCARD, SCREEN_FILEMANAGER, "返回"},
-    {SCREEN_PROFILES, SCREEN_POPUP, "返回"},
-    {SCREEN_CALCULATOR, SCREEN_MAINMENU, "返回"},
-    {SCREEN_TABS, SCREEN_MAINMENU, "返回"},
-    {SCREEN_CONTACTS, SCREEN_MAINMENU, "返回"},
-    {SCREEN_CREATEMESSAGE, SCREEN_IDLE, nullptr},
+constexpr BackRow kBackTable[] = {
+    {SCREEN_IDLE, SCREEN_MAINMENU},
+    {SCREEN_MAINMENU, SCREEN_IDLE},
+    {SCREEN_MULTIMEDIA, SCREEN_MYMEDIA},
+    {SCREEN_FMRADIO, SCREEN_MAINMENU},
+    {SCREEN_MUSICPLAYER, SCREEN_MULTIMEDIA},
+    {SCREEN_MYMEDIA, SCREEN_IDLE},
+    {SCREEN_MESSAGES, SCREEN_MAINMENU},
+    {SCREEN_POPUP, SCREEN_MAINMENU},
+    {SCREEN_FILEMANAGER, SCREEN_MAINMENU},
+    {SCREEN_MEMORYCARD, SCREEN_FILEMANAGER},
+    {SCREEN_PROFILES, SCREEN_POPUP},
+    {SCREEN_CALCULATOR, SCREEN_MAINMENU},
+    {SCREEN_TABS, SCREEN_MAINMENU},
+    {SCREEN_CONTACTS, SCREEN_MAINMENU},
+    {SCREEN_CREATEMESSAGE, SCREEN_IDLE},
 };
-
-constexpr bool BackTableIndexedByScreen()
-{
-    for (int i = 0; i < kScreenCount; ++i) {
-        if (kBackTable[i].nFrom != i)
-            return false;
-    }
-    return true;
-}
-static_assert(BackTableIndexedByScreen(), "kBackTable is looked up by screen value");
+static_assert(OneRowPerScreen(kBackTable));
 
 struct MenuImageRow {
     const char* substring;
@@ -55,7 +45,7 @@ constexpr OptionTransition kOptionTable[] = {
 };
 
 struct FirstRowRow {
-    int nFrom;
+    int nScreen;
     int nTo;
 };
 
@@ -64,26 +54,13 @@ constexpr FirstRowRow kFirstRowTable[] = {
     {SCREEN_FILEMANAGER, SCREEN_MEMORYCARD},  // "内存卡"
 };
 
-const BackRow* BackRowFor(int nScreen)
-{
-    if (nScreen < 0 || nScreen >= kScreenCount)
-        return nullptr;
-    return &kBackTable[nScreen];
-}
-
 } // namespace
 
 std::optional<int> BackScreen(int nScreen)
 {
-    if (const BackRow* row = BackRowFor(nScreen))
+    if (const BackRow* row = ScreenRow(kBackTable, nScreen))
         return row->nTo;
     return std::nullopt;
-}
-
-const char* BackLabel(int nScreen)
-{
-    const BackRow* row = BackRowFor(nScreen);
-    return row ? row->rightLabel : nullptr;
 }
 
 std::optional<int> ScreenOpenedByMenuImage(const std::string& strStdImage)
@@ -97,18 +74,12 @@ std::optional<int> ScreenOpenedByMenuImage(const std::string& strStdImage)
 
 const OptionTransition* OptionTransitionFor(int nScreen)
 {
-    for (const OptionTransition& row : kOptionTable) {
-        if (row.nScreen == nScreen)
-            return &row;
-    }
-    return nullptr;
+    return ScreenRow(kOptionTable, nScreen);
 }
 
 std::optional<int> ScreenOpenedByFirstRow(int nScreen)
 {
-    for (const FirstRowRow& row : kFirstRowTable) {
-        if (row.nFrom == nScreen)
-            return row.nTo;
-    }
+    if (const FirstRowRow* row = ScreenRow(kFirstRowTable, nScreen))
+        return row->nTo;
     return std::nullopt;
 }

@@ -7,8 +7,6 @@
 
 // The right soft key with the option menu closed; nothing for a value outside the screens.
 std::optional<int> BackScreen(int nScreen);
-// The right soft key's pressed label with the option menu closed; nullptr for none.
-const char* BackLabel(int nScreen);
 
 // The screen a main-menu entry opens, chosen by its standard image id.
 std::optional<int> ScreenOpenedByMenuImage(const std::string& strStdImage);

@@ -9,10 +9,10 @@
 #define dup2 _dup2
 #define close _close
 #define open _open
-constexpr const char* kNowhere = "NUL";
+[[maybe_unused]] constexpr const char* kNowhere = "NUL";
 #else
 #include <unistd.h>
-constexpr const char* kNowhere = "/dev/null";
+[[maybe_unused]] constexpr const char* kNowhere = "/dev/null";
 #endif
 
 QuietStandardError::QuietStandardError()

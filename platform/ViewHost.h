@@ -23,7 +23,6 @@ public:
 
     // While set, every window surface opened is limited to this rectangle.
     void SetWindowClip(const std::optional<Rect>& clip) { m_windowClip = clip; }
-    const std::optional<Rect>& WindowClip() const { return m_windowClip; }
 
 protected:
     // What each host's OpenWindowSurface hands out.

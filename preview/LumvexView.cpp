@@ -35,10 +35,6 @@ constexpr const char* kCalcKeyImages[12] = {
 };
 
 constexpr int kInitialFocus = 4;
-constexpr int kKeypadLeft = 172;
-constexpr int kKeypadTop = 275;
-constexpr int kKeyGapX = 5;
-constexpr int kKeyGapY = 9;
 constexpr int kOffscreenShift = 400;
 
 int SoftKeyHeight(const std::string& commonIni, const char* section)
@@ -62,8 +58,8 @@ CLumvexView::CLumvexView(ViewHost& host) : m_host(host)
     m_bThumbnailView = false;
     m_strCommonIni = m_strIniPath + "common.ini";
     m_strMainMenuIni = m_strIniPath + "mainmenu.ini";
-    m_nScreenLeft = 72;
-    m_nScreenTop = 122;
+    m_nScreenLeft = kDisplayLeft;
+    m_nScreenTop = kDisplayTop;
 
     m_nRightSoftKeyHeight = SoftKeyHeight(m_strCommonIni, "ZSoftKey_Right");
     m_nLeftSoftKeyHeight = SoftKeyHeight(m_strCommonIni, "ZSoftKey_Left");

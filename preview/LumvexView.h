@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image.h"
+#include "PhoneGeometry.h"
 #include "Rect.h"
 #include "ScreenId.h"
 #include "ThemeFont.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 struct BodyKey;
-
-inline constexpr int kDisplayWidth = 240;
-inline constexpr int kDisplayHeight = 320;
 
 // A labelled zone of the display: a list row, an option entry, a calculator key.
 struct KeyZone {
@@ -108,7 +106,7 @@ public:
     void OnLButtonUp(int x, int y);
     // The second press of a double-click, instead of OnLButtonDown.
     void OnLButtonDblClk(int x, int y);
-    // nFlags: the keystroke flags word (scan code, 0x0100 extended, 0x4000 repeat, 0x8000 release).
+    // nFlags: the keystroke flags word, its bits and the five-way words named in KeyWords.h.
     void OnKeyDown(unsigned nFlags);
     void OnKeyUp(unsigned nFlags);
     void OnMouseWheel(int zDelta);
@@ -121,8 +119,8 @@ public:
 
     // The simulated phone's state, read by the renderer tools and the tests.
     int m_nScreen = SCREEN_IDLE;
-    int m_nScreenLeft = 72;
-    int m_nScreenTop = 122;
+    int m_nScreenLeft = kDisplayLeft;
+    int m_nScreenTop = kDisplayTop;
     int m_nListCount = 0;
     int m_nSignalLevel = 3;
     int m_nBatteryLevel = 3;

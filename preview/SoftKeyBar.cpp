@@ -1,44 +1,8 @@
 #include "LumvexView.h"
 
+#include "SoftKeyLabels.h"
 #include "ThemeFont.h"
 #include "Wrap32.h"
-
-namespace {
-
-struct SoftKeyLabels {
-    const char* left;  // nullptr: no label
-    const char* right;
-};
-
-struct ScreenSoftKeyLabels {
-    int nScreen;
-    SoftKeyLabels labels;
-};
-
-// An open option menu takes over both soft keys on every screen.
-constexpr SoftKeyLabels kOptionMenuLabels{"选择", "关闭"};
-constexpr ScreenSoftKeyLabels kScreenLabels[] = {
-    {SCREEN_CREATEMESSAGE, {"选择", "关闭"}},
-    {SCREEN_IDLE, {"选项", "菜单"}},
-    {SCREEN_TABS, {nullptr, "返回"}},
-};
-constexpr SoftKeyLabels kOtherScreenLabels{"选项", "返回"};
-
-constexpr int kLabelTopInset = 7;
-constexpr int kRightLabelOffset = 120;
-
-const SoftKeyLabels& LabelsFor(bool bOptionMenu, int nScreen)
-{
-    if (bOptionMenu)
-        return kOptionMenuLabels;
-    for (const ScreenSoftKeyLabels& row : kScreenLabels) {
-        if (row.nScreen == nScreen)
-            return row.labels;
-    }
-    return kOtherScreenLabels;
-}
-
-} // namespace
 
 void CLumvexView::DrawSoftKeyBar(int nPart)
 {
@@ -68,11 +32,13 @@ void CLumvexView::DrawSoftKeyBar(int nPart)
     ApplyThemeFont(*surface, font, kFontSoftkeyStd);
     // Both labels take the width of the background drawn last.
     const int w = int(scratch.GetWidth());
-    const SoftKeyLabels& labels = LabelsFor(m_bOptionMenu, m_nScreen);
+    const SoftKeyLabels& row = SoftKeyLabelsFor(m_nScreen);
+    const SoftKeyPair& labels = m_bOptionMenu ? row.restingInMenu : row.resting;
     if (labels.left)
-        surface->DrawText(labels.left, Rect{L, WrapAdd(nLeftTop, kLabelTopInset), L + w, B}, TextFormatCentre);
+        surface->DrawText(labels.left, Rect{L, WrapAdd(nLeftTop, kSoftKeyLabelTopInset), L + w, B}, TextFormatCentre);
+    const int nRightLabelLeft = L + kRightSoftKeyLabelOffset;
     if (labels.right)
         surface->DrawText(labels.right,
-                          Rect{L + kRightLabelOffset, WrapAdd(nRightTop, kLabelTopInset), L + kRightLabelOffset + w, B},
+                          Rect{nRightLabelLeft, WrapAdd(nRightTop, kSoftKeyLabelTopInset), nRightLabelLeft + w, B},
                           TextFormatCentre);
 }

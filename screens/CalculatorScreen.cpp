@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr int kFiveWayLeftInset = 20;
-// The keypad's right edge stays this far inside the display's right edge.
-constexpr int kKeypadRightInset = 10;
 constexpr int kMemorySymbolLeftInset = 5;
 constexpr int kMemorySymbolTop = 110;
 
@@ -43,8 +40,9 @@ void CLumvexView::DrawCalculatorScreen()
 
     // The key rectangles were laid out at start and do not follow the keypad picture.
     LoadThemeImage(scratch, "calculator_fiveway_normal");
-    scratch.Draw(*surface, CentredOn(c, L + kFiveWayLeftInset, L + kFiveWayLeftInset + int(scratch.GetWidth()),
-                                     int(scratch.GetHeight())));
+    const int nFiveWayLeft = L + kCalcFiveWayLeftInset;
+    scratch.Draw(*surface,
+                 CentredOn(c, nFiveWayLeft, nFiveWayLeft + int(scratch.GetWidth()), int(scratch.GetHeight())));
     LoadThemeImage(scratch, "calculator_keypad_unp");
     const int nKeypadRight = L + kDisplayWidth - kKeypadRightInset;
     scratch.Draw(*surface,

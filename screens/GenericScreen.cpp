@@ -1,5 +1,6 @@
 #include "LumvexView.h"
 
+#include "ScreenTable.h"
 #include "ThemeFont.h"
 #include "Wrap32.h"
 
@@ -37,15 +38,6 @@ constexpr int kTitleDrop = 5;
 constexpr int kSubHeaderIconDrop = 2;
 constexpr int kSubHeaderIconLefts[2] = {0, 23};
 
-const GenericScreen* GenericScreenFor(int nScreen)
-{
-    for (const GenericScreen& screen : kGenericScreens) {
-        if (screen.nScreen == nScreen)
-            return &screen;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void CLumvexView::DrawGenericScreen(int nScreen)
@@ -70,7 +62,7 @@ void CLumvexView::DrawGenericScreen(int nScreen)
     }
     const int nTrackWidth = DrawScrollBar(*surface, scratch, nHeaderBottom, nSoftKeyTop);
 
-    if (const GenericScreen* screen = GenericScreenFor(nScreen)) {
+    if (const GenericScreen* screen = ScreenRow(kGenericScreens, nScreen)) {
         surface->DrawText(screen->title, titleBox, TextFormatCentre);
         if (screen->content == Content::MainMenu) {
             for (const MenuItem& item : m_aMenuItems)

@@ -1,6 +1,6 @@
 #include "ListContents.h"
 
-#include "ScreenId.h"
+#include "ScreenTable.h"
 
 namespace {
 
@@ -68,9 +68,5 @@ constexpr ListContent kListContents[] = {
 
 const ListContent* ListContentFor(int nScreen)
 {
-    for (const ListContent& content : kListContents) {
-        if (content.nScreen == nScreen)
-            return &content;
-    }
-    return nullptr;
+    return ScreenRow(kListContents, nScreen);
 }

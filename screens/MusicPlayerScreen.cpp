@@ -14,14 +14,6 @@ constexpr Colour kTrackNameColour = MakeColour(255, 255, 255);
 // The track name box, from the header's bottom; it is only 30 pixels wide, so long names are cut.
 constexpr Rect kTrackNameInset{10, 40, 40, 60};
 
-// The meter is fixed in the pane and does not follow the display's origin; its fill never changes.
-constexpr int kMeterTop = 345;
-constexpr int kMeterStartLeft = 156;
-constexpr int kMeterFinishLeft = 302;
-constexpr int kMeterFillLeft = 158;
-constexpr int kMeterFillTop = 347;
-constexpr int kMeterFillRight = 200;
-
 } // namespace
 
 void CLumvexView::DrawMusicPlayerScreen()

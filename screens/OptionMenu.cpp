@@ -1,5 +1,6 @@
 #include "LumvexView.h"
 
+#include "ScreenTable.h"
 #include "ThemeFont.h"
 #include "Wrap32.h"
 
@@ -36,15 +37,6 @@ constexpr OptionList kOptionLists[] = {
     {SCREEN_CONTACTS, 152, {"删除联系人", "发送至", "分类方式", "查看方式", "编辑联系人", "创建", "发送信息", "呼叫"}},
 };
 
-const OptionList* OptionListFor(int nScreen)
-{
-    for (const OptionList& list : kOptionLists) {
-        if (list.nScreen == nScreen)
-            return &list;
-    }
-    return nullptr;
-}
-
 int LabelCount(const OptionList& list)
 {
     int n = 0;
@@ -70,7 +62,7 @@ void CLumvexView::DrawOptionMenu()
     ApplyThemeFont(*surface, font, kFontOptmenuItemStd);
 
     int nWidth = kDefaultMenuWidth;
-    if (const OptionList* list = OptionListFor(m_nScreen)) {
+    if (const OptionList* list = ScreenRow(kOptionLists, m_nScreen)) {
         nWidth = list->nWidth;
         m_nOptionCount = LabelCount(*list);
         // Entries past the count keep the labels of a longer list drawn before.

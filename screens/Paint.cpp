@@ -1,6 +1,7 @@
 #include "LumvexView.h"
 
 #include "Public.h"
+#include "ScreenTable.h"
 #include "TextMetrics.h"
 
 #include <algorithm>
@@ -44,15 +45,7 @@ constexpr ScreenEntry kScreens[kScreenCount] = {
     {SCREEN_CREATEMESSAGE, DrawGeneric},
 };
 
-constexpr bool IndexedByScreen()
-{
-    for (int i = 0; i < kScreenCount; ++i) {
-        if (kScreens[i].nScreen != i)
-            return false;
-    }
-    return true;
-}
-static_assert(IndexedByScreen(), "kScreens is looked up by screen value");
+static_assert(OneRowPerScreen(kScreens));
 
 // While it lives, the renderer's window surfaces and the paint surface are limited to the
 // display: no screen content shows beside the phone, wherever a theme's layout pushes it.
@@ -78,9 +71,8 @@ private:
 
 ScreenRenderer RendererFor(int nScreen)
 {
-    if (nScreen < 0 || nScreen >= kScreenCount)
-        return nullptr;
-    return kScreens[nScreen].draw;
+    const ScreenEntry* entry = ScreenRow(kScreens, nScreen);
+    return entry ? entry->draw : nullptr;
 }
 
 struct PathLabel {

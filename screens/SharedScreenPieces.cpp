@@ -8,8 +8,6 @@ namespace {
 constexpr int kSubHeaderTextDrop = 5;
 // The thumb shows no scroll position: it always ends this far above the track's bottom.
 constexpr int kThumbShortfall = 50;
-constexpr int kFiveWayLeftInset = 6;
-constexpr int kFiveWayBottomGap = 5;
 
 } // namespace
 
@@ -70,5 +68,6 @@ void CLumvexView::DrawFiveWayKey(Surface& surface, Image& scratch)
 {
     const int B = WrapSub(m_nScreenTop + kDisplayHeight, m_nLeftSoftKeyHeight);
     LoadThemeImage(scratch, "fiveway_std");
-    scratch.Draw(surface, m_nScreenLeft + kFiveWayLeftInset, WrapSub(B, int(scratch.GetHeight()) + kFiveWayBottomGap));
+    scratch.Draw(surface, m_nScreenLeft + kPlayerFiveWayLeftInset,
+                 WrapSub(B, int(scratch.GetHeight()) + kPlayerFiveWayGapAboveSoftKeys));
 }

@@ -23,7 +23,12 @@ mapfile -t prefixes < build-windows/prefixes.txt
 echo "test-windows.sh: Qt and the libraries ready after $((SECONDS - start)) s"
 
 bash scripts/windows/wine-env.sh "$root/build-windows" "${prefixes[0]}"
-(IFS=';'; cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# pkg-config sees the cross-built libraries only, never the host's.
+pkg_config_dirs=()
+for prefix in "${prefixes[@]}"; do
+  [ -d "$prefix/lib/pkgconfig" ] && pkg_config_dirs+=("$prefix/lib/pkgconfig")
+done
+(IFS=':'; export PKG_CONFIG_LIBDIR="${pkg_config_dirs[*]}" PKG_CONFIG_PATH=; IFS=';'; cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DORVANTA_WINDOWS_PREFIX="${prefixes[*]}" -DCMAKE_PREFIX_PATH="${prefixes[*]}" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/build-windows/wine-run.sh" > build-windows/configure.log) \

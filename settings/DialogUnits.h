@@ -12,8 +12,6 @@ public:
     explicit DialogUnits(const QFont& font);
 
     QRect Map(int x, int y, int cx, int cy) const;
-    int BaseX() const { return m_nBaseX; }
-    int BaseY() const { return m_nBaseY; }
 
 private:
     int m_nBaseX;

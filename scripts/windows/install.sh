@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 ninja-build cmake dpkg-dev xz-utils zip unzip
-  qt6-base-dev qt6-base-dev-tools googletest libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools googletest libbenchmark-dev pkg-config zlib1g-dev libspng-dev libgif-dev
   fonts-liberation2 fonts-noto-cjk
 )
 

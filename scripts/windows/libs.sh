@@ -9,14 +9,23 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain=$root/cmake/mingw-w64.cmake
 
 # cmake_library NAME VERSION SOURCE CMAKE_OPTIONS...: builds and installs one CMake project.
-# SOURCE is a folder, or apt:PACKAGE for Debian's source of PACKAGE, fetched only when needed.
+# SOURCE is a folder, or apt:PACKAGE for Debian's source of PACKAGE, fetched only when needed;
+# a source without a CMake build gets ours from overlay/NAME/.
 cmake_library() {
   local name=$1 version=$2 source=$3
   shift 3
-  local prefix=$win_cache/$name-$version-mingw-$(options_key "$@")
+  local overlay=$root/scripts/windows/overlay/$name
+  local key
+  if [ -d "$overlay" ]; then
+    key=$(options_key "$@" "$(cat "$overlay"/*)")
+  else
+    key=$(options_key "$@")
+  fi
+  local prefix=$win_cache/$name-$version-mingw-$key
   if [ ! -f "$prefix/.complete" ]; then
     if [[ $source == apt:* ]]; then
       source=$(debian_source "${source#apt:}")
+      [ -d "$overlay" ] && cp "$overlay"/* "$source/"
     fi
     local build=$win_cache/work/$name-build
     rm -rf "$build" "$prefix.partial"
@@ -45,7 +54,7 @@ debian_source() {
 }
 
 package_version() {
-  dpkg-query -W -f='${Version}' "$1" 2>/dev/null | sed -E 's/-[^-]*$//'
+  dpkg-query -W -f='${Version}' "$1" 2>/dev/null | sed -E 's/^[0-9]+://; s/-[^-]*$//'
 }
 
 mkdir -p "$win_cache/work"
@@ -57,4 +66,23 @@ cmake_library googletest "$(package_version googletest)" /usr/src/googletest -DB
 benchmark_version=$(package_version libbenchmark-dev)
 cmake_library benchmark "$benchmark_version" apt:benchmark -DGIT_VERSION="$benchmark_version" \
   -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF
+
+# The picture libraries, linked statically so the programs need no DLLs of theirs: zlib for libspng,
+# libspng for PNG (found through pkg-config), giflib for GIF.
+zlib=$(cmake_library zlib "$(package_version zlib1g-dev)" apt:zlib)
+echo "$zlib"
+spng_version=$(package_version libspng-dev)
+spng=$(cmake_library libspng "$spng_version" apt:libspng -DSPNG_STATIC=ON -DBUILD_EXAMPLES=OFF \
+  -DORVANTA_WINDOWS_PREFIX="$zlib" -DZLIB_ROOT="$zlib")
+mkdir -p "$spng/lib/pkgconfig"
+cat > "$spng/lib/pkgconfig/spng.pc" <<PC
+Name: spng
+Description: PNG decoding and encoding library, static
+Version: $spng_version
+Libs: -L$spng/lib -lspng_static -L$zlib/lib -lz
+Cflags: -I$spng/include -DSPNG_STATIC
+PC
+echo "$spng"
+cmake_library giflib "$(package_version libgif-dev)" apt:giflib
+
 rm -rf "$win_cache/work"/source-*

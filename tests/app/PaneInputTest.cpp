@@ -117,12 +117,12 @@ private slots:
     {
         PaneCanvas canvas;
         canvas.resize(400, 300);
-        std::vector<PaneInput> received;
-        canvas.SetInputHandler([&](const PaneInput& input) { received.push_back(input); });
+        std::vector<ViewInput> received;
+        canvas.SetInputHandler([&](const ViewInput& input) { received.push_back(input); });
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
 
-        using Kind = PaneInput::Kind;
+        using Kind = ViewInput::Kind;
         QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
         QTest::mouseRelease(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
         // The second press of a double-click is the double-click itself.
@@ -153,7 +153,7 @@ private slots:
             {Kind::KeyUp, 0, 0, 0xc11c, 0},      {Kind::MouseWheel, 0, 0, 0, -120},
         };
         // The pointer may have moved over the pane before the test's own move.
-        std::erase_if(received, [](const PaneInput& input) {
+        std::erase_if(received, [](const ViewInput& input) {
             return input.kind == Kind::MouseMove && !(input.x == 10 && input.y == 20);
         });
         QCOMPARE(received.size(), std::size(expected));

@@ -72,17 +72,17 @@ private slots:
         QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_MAINMENU));
         Settle(shell);
 
-        std::vector<PaneInput> inputs;
-        canvas.SetInputHandler([&inputs](const PaneInput& input) { inputs.push_back(input); });
+        std::vector<ViewInput> inputs;
+        canvas.SetInputHandler([&inputs](const ViewInput& input) { inputs.push_back(input); });
         // Any of the nine screen pixels of pane pixel (100, 200) is that pixel.
         QTest::mouseMove(&canvas, QPoint(302, 600));
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(300, 602));
         QTRY_VERIFY(inputs.size() >= 3);
-        for (const PaneInput& input : inputs) {
+        for (const ViewInput& input : inputs) {
             QCOMPARE(input.x, 100);
             QCOMPARE(input.y, 200);
         }
-        QCOMPARE(int(inputs.back().kind), int(PaneInput::Kind::LButtonUp));
+        QCOMPARE(int(inputs.back().kind), int(ViewInput::Kind::LButtonUp));
 
         // Drawn nearest-neighbour: every screen pixel of a pane pixel has its colour.
         const QImage shown = Rgb(canvas.grab().toImage());

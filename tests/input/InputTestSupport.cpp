@@ -1,6 +1,5 @@
 #include "InputTestSupport.h"
 
-#include "EventDelivery.h"
 #include "EventScript.h"
 
 #include <QImage>
@@ -92,12 +91,13 @@ void ReplayPhone::Start(int nScreen, bool bOptionMenu, bool bThumbnails)
 
 bool ReplayPhone::Play(const std::string& script)
 {
-    std::vector<InputEvent> events;
+    std::vector<ScriptEvent> events;
     std::string error;
     if (!ParseEventScript(script, events, error))
         return false;
-    for (const InputEvent& event : events) {
-        DeliverEvent(*m_view, event);
+    for (const ScriptEvent& event : events) {
+        if (const ViewInput* input = std::get_if<ViewInput>(&event))
+            DeliverInput(*m_view, *input);
         m_host.PaintPending();
     }
     return true;

@@ -1,35 +1,32 @@
 #include "EventScript.h"
 
+#include "KeyWords.h"
+
 #include <charconv>
 #include <sstream>
+#include <utility>
 
 namespace {
-
-constexpr unsigned kExtendedKey = 0x0100;
-constexpr unsigned kReleaseFlags = 0xC000;  // released, and down before
-constexpr unsigned kReleaseBit = 0x8000;
 
 struct KeyName {
     const char* name;
     unsigned pressFlags;
 };
 
-// The five-way key on the PC keyboard: main Enter and the arrow-key block.
 constexpr KeyName kKeys[] = {
-    {"up", kExtendedKey | 0x48},   {"down", kExtendedKey | 0x50},  {"left", kExtendedKey | 0x4b},
-    {"right", kExtendedKey | 0x4d}, {"enter", 0x1c},
+    {"up", kUpKey}, {"down", kDownKey}, {"left", kLeftKey}, {"right", kRightKey}, {"enter", kEnterKey},
 };
 
 struct PointerWord {
     const char* word;
-    InputEvent::Kind kind;
+    ViewInput::Kind kind;
 };
 
 constexpr PointerWord kPointerWords[] = {
-    {"move", InputEvent::Kind::Move},
-    {"down", InputEvent::Kind::Down},
-    {"up", InputEvent::Kind::Up},
-    {"dblclick", InputEvent::Kind::DoubleClick},
+    {"move", ViewInput::Kind::MouseMove},
+    {"down", ViewInput::Kind::LButtonDown},
+    {"up", ViewInput::Kind::LButtonUp},
+    {"dblclick", ViewInput::Kind::LButtonDblClk},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -102,7 +99,7 @@ const KeyName* FindKey(const std::string& name)
 
 } // namespace
 
-bool ParseEventLine(const std::string& line, std::vector<InputEvent>& events)
+bool ParseEventLine(const std::string& line, std::vector<ScriptEvent>& events)
 {
     const std::string text = Trimmed(line);
     if (text.empty() || text[0] == '#')
@@ -110,16 +107,15 @@ bool ParseEventLine(const std::string& line, std::vector<InputEvent>& events)
     const std::vector<std::string> words = Words(text);
     const std::string& verb = words[0];
 
-    InputEvent event;
     if (verb == "shot") {
         // The rest of the line is the file name, spaces and all.
-        event.kind = InputEvent::Kind::Shot;
-        event.file = Trimmed(text.substr(verb.size()));
-        if (event.file.empty())
+        Shot shot{Trimmed(text.substr(verb.size()))};
+        if (shot.file.empty())
             return false;
-        events.push_back(event);
+        events.push_back(std::move(shot));
         return true;
     }
+    ViewInput event;
     const PointerWord* pointer = FindPointerWord(verb);
     if (pointer || verb == "click") {
         if (words.size() != 3 || !ParseInt(words[1], event.x) || !ParseInt(words[2], event.y))
@@ -130,9 +126,9 @@ bool ParseEventLine(const std::string& line, std::vector<InputEvent>& events)
             return true;
         }
         // A click is a press and a release at one point.
-        event.kind = InputEvent::Kind::Down;
+        event.kind = ViewInput::Kind::LButtonDown;
         events.push_back(event);
-        event.kind = InputEvent::Kind::Up;
+        event.kind = ViewInput::Kind::LButtonUp;
         events.push_back(event);
         return true;
     }
@@ -142,16 +138,16 @@ bool ParseEventLine(const std::string& line, std::vector<InputEvent>& events)
         const KeyName* key = FindKey(words[1]);
         if (!key)
             return false;
-        event.kind = verb == "key" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-        event.flags = verb == "key" ? key->pressFlags : key->pressFlags | kReleaseFlags;
+        event.kind = verb == "key" ? ViewInput::Kind::KeyDown : ViewInput::Kind::KeyUp;
+        event.nFlags = verb == "key" ? key->pressFlags : key->pressFlags | kReleaseFlags;
     } else if (verb == "keyflags") {
-        if (!ParseFlags(words[1], event.flags))
+        if (!ParseFlags(words[1], event.nFlags))
             return false;
-        event.kind = (event.flags & kReleaseBit) ? InputEvent::Kind::KeyUp : InputEvent::Kind::KeyDown;
+        event.kind = (event.nFlags & kReleased) ? ViewInput::Kind::KeyUp : ViewInput::Kind::KeyDown;
     } else if (verb == "wheel") {
-        if (!ParseInt(words[1], event.delta))
+        if (!ParseInt(words[1], event.zDelta))
             return false;
-        event.kind = InputEvent::Kind::Wheel;
+        event.kind = ViewInput::Kind::MouseWheel;
     } else {
         return false;
     }
@@ -159,7 +155,7 @@ bool ParseEventLine(const std::string& line, std::vector<InputEvent>& events)
     return true;
 }
 
-bool ParseEventScript(const std::string& text, std::vector<InputEvent>& events, std::string& error)
+bool ParseEventScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error)
 {
     std::istringstream lines(text);
     std::string line;

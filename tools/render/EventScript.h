@@ -1,24 +1,24 @@
 #pragma once
 
+#include "ViewInput.h"
+
 #include <string>
+#include <variant>
 #include <vector>
 
-// One input event replayed against the view, in pane coordinates.
-struct InputEvent {
-    enum class Kind { Move, Down, Up, DoubleClick, KeyDown, KeyUp, Wheel, Shot };
-    Kind kind = Kind::Move;
-    int x = 0;
-    int y = 0;
-    unsigned flags = 0;  // keystroke flags word of key events
-    int delta = 0;       // wheel movement
-    std::string file;    // picture written by a shot
+// Writes the pane as it is at that point of a script.
+struct Shot {
+    std::string file;
 
-    friend bool operator==(const InputEvent&, const InputEvent&) = default;
+    friend bool operator==(const Shot&, const Shot&) = default;
 };
+
+// One event of a script: input for the view, in pane coordinates, or a shot.
+using ScriptEvent = std::variant<ViewInput, Shot>;
 
 // Appends the events one line stands for (none for a blank or '#' line, two
 // for a click). A malformed line appends nothing and returns false.
-bool ParseEventLine(const std::string& line, std::vector<InputEvent>& events);
+bool ParseEventLine(const std::string& line, std::vector<ScriptEvent>& events);
 
 // Every line of a script; on failure `error` names the first malformed line.
-bool ParseEventScript(const std::string& text, std::vector<InputEvent>& events, std::string& error);
+bool ParseEventScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -1,11 +1,12 @@
 #include "RenderRun.h"
 
 #include "ContactSheet.h"
-#include "EventDelivery.h"
 #include "FileCaching.h"
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
+#include "RenderExit.h"
+#include "ViewInput.h"
 #include "ViewState.h"
 
 #include <iostream>
@@ -22,7 +23,7 @@ bool WritePane(OffscreenHost& host, const std::string& file)
 
 } // namespace
 
-int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events)
+int RunRender(const RenderArguments& args, const std::vector<ScriptEvent>& events)
 {
     SetFileCaching(!args.noCache);
     CLumvexDoc doc;
@@ -53,21 +54,21 @@ int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events
 
     host.Invalidate(true);
     host.PaintPending();
-    for (const InputEvent& event : events) {
-        if (event.kind == InputEvent::Kind::Shot) {
-            if (!WritePane(host, event.file))
-                return 1;
+    for (const ScriptEvent& event : events) {
+        if (const Shot* shot = std::get_if<Shot>(&event)) {
+            if (!WritePane(host, shot->file))
+                return kRenderCannotWrite;
             continue;
         }
-        DeliverEvent(view, event);
+        DeliverInput(view, std::get<ViewInput>(event));
         host.PaintPending();
     }
 
     if (!args.outFile.empty() && !WritePane(host, args.outFile))
-        return 1;
+        return kRenderCannotWrite;
     if (!args.contactSheet.empty() && !SavePng(PaintContactSheet().picture, QString::fromStdString(args.contactSheet))) {
         std::cerr << "orvanta-render: cannot write \"" << args.contactSheet << "\"\n";
-        return 1;
+        return kRenderCannotWrite;
     }
     if (args.printState)
         std::cout << ViewStateJson(view, host.StatusText());
@@ -77,7 +78,7 @@ int RunRender(const RenderArguments& args, const std::vector<InputEvent>& events
     }
     if (!std::cout.flush()) {
         std::cerr << "orvanta-render: cannot write to standard output\n";
-        return 1;
+        return kRenderCannotWrite;
     }
-    return 0;
+    return kRenderDone;
 }

@@ -4,6 +4,7 @@
 #include "BinaryOutput.h"
 #include "EventScript.h"
 #include "RenderArguments.h"
+#include "RenderExit.h"
 #include "RenderRun.h"
 
 #include <QDir>
@@ -16,12 +17,10 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-
 int Fail(const std::string& message)
 {
     std::cerr << "orvanta-render: " << message << "\n";
-    return kBadInput;
+    return kRenderBadInput;
 }
 
 bool ReadEvents(const std::string& file, std::string& text, std::string& error)
@@ -56,11 +55,11 @@ int main(int argc, char** argv)
     UseBinaryStandardOutput();
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << kRenderUsage;
-        return 0;
+        return kRenderDone;
     }
     if (argc == 2 && std::string(argv[1]) == "--version") {
         std::cout << "orvanta-render " ORVANTA_VERSION "\n";
-        return 0;
+        return kRenderDone;
     }
     std::string error;
     auto args = ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -68,7 +67,7 @@ int main(int argc, char** argv)
         return Fail(error + "\n" + kRenderUsage);
 
     // Every input is checked before anything is drawn or written.
-    std::vector<InputEvent> events;
+    std::vector<ScriptEvent> events;
     if (!args->eventsFile.empty()) {
         std::string script;
         if (!ReadEvents(args->eventsFile, script, error))
@@ -91,9 +90,9 @@ int main(int argc, char** argv)
         args->outFile = FromStartFolder(args->outFile);
     if (!args->contactSheet.empty())
         args->contactSheet = FromStartFolder(args->contactSheet);
-    for (InputEvent& event : events) {
-        if (event.kind == InputEvent::Kind::Shot)
-            event.file = FromStartFolder(event.file);
+    for (ScriptEvent& event : events) {
+        if (Shot* shot = std::get_if<Shot>(&event))
+            shot->file = FromStartFolder(shot->file);
     }
     if (!args->workDir.empty() && !QDir::setCurrent(QString::fromStdString(args->workDir)))
         return Fail("-C: cannot enter \"" + args->workDir + "\"");

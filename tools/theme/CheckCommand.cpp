@@ -6,6 +6,7 @@
 #include "LumvexView.h"
 #include "OffscreenHost.h"
 #include "ThemeCheck.h"
+#include "ThemeExit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ const char* const kCheckUsage =
     "  --ini DIR    check the common.ini and mainmenu.ini of this folder instead\n"
     "  --json       one JSON object instead of the tables\n"
     "  --all        list every picture, also those that are fine\n"
-    "exit status: 0 nothing missing or broken, 1 something is, 2 bad usage\n";
+    "exit status: 0 nothing missing or broken, 1 something is or the report cannot be written, 2 bad usage\n";
 
 namespace {
 
@@ -76,14 +77,14 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
     for (const std::string* folder : {&args.workDir, &args.iconFolder, &args.iniFolder})
         if (!folder->empty() && !IsFolder(*folder)) {
             err << "orvanta-theme: no folder \"" << *folder << "\"\n";
-            return 2;
+            return kThemeBadUsage;
         }
     const std::string icons = args.iconFolder.empty() ? std::string() : AbsoluteFolder(args.iconFolder);
     const std::string ini = args.iniFolder.empty() ? std::string() : AbsoluteFolder(args.iniFolder);
     const QString startFolder = QDir::currentPath();
     if (!args.workDir.empty() && !QDir::setCurrent(QString::fromStdString(args.workDir))) {
         err << "orvanta-theme: cannot enter \"" << args.workDir << "\"\n";
-        return 2;
+        return kThemeBadUsage;
     }
 
     // The theme as the program starts on it in that folder.
@@ -103,7 +104,7 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
     out.flush();
     if (!out) {
         err << "orvanta-theme: cannot write the report\n";
-        return 2;
+        return kThemeCannotWrite;
     }
-    return report.ProblemCount() == 0 ? 0 : 1;
+    return report.ProblemCount() == 0 ? kThemeDone : kThemeProblemsFound;
 }

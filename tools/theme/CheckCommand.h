@@ -20,5 +20,6 @@ extern const char* const kCheckUsage;
 std::optional<CheckArguments> ParseCheckArguments(const std::vector<std::string>& args, std::string& error);
 
 // Checks the theme and writes the report to `out`. Returns 0 when nothing is missing or
-// broken, 1 when something is, 2 when a folder named on the command line does not exist.
+// broken, 1 when something is or the report cannot be written, 2 when a folder named on
+// the command line does not exist.
 int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err);

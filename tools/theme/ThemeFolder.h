@@ -21,7 +21,6 @@ public:
 
     bool Failed() const { return !m_error.isEmpty(); }
     const QString& Error() const { return m_error; }
-    const QString& Root() const { return m_root; }
 
 private:
     QString Prepare(const QString& relativePath);

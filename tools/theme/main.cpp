@@ -1,5 +1,6 @@
 #include "BinaryOutput.h"
 #include "CheckCommand.h"
+#include "ThemeExit.h"
 #include "ThemeKit.h"
 
 #include <QGuiApplication>
@@ -32,17 +33,17 @@ int main(int argc, char** argv)
     UseBinaryStandardOutput();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
-        return Usage(stdout, 0);
+        return Usage(stdout, kThemeDone);
     if (args.size() == 1 && args[0] == "--version") {
         std::printf("orvanta-theme %s\n", ORVANTA_VERSION);
-        return 0;
+        return kThemeDone;
     }
     const bool check = !args.empty() && args[0] == "check";
     const bool sample = args.size() == 2 && args[0] == "sample";
     const bool starter = args.size() == 2 && args[0] == "template";
     if (check && args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
         std::fputs(kCheckUsage, stdout);
-        return 0;
+        return kThemeDone;
     }
     std::optional<CheckArguments> checkArgs;
     if (check) {
@@ -50,10 +51,10 @@ int main(int argc, char** argv)
         checkArgs = ParseCheckArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);
         if (!checkArgs) {
             std::fprintf(stderr, "orvanta-theme check: %s\n%s", error.c_str(), kCheckUsage);
-            return 2;
+            return kThemeBadUsage;
         }
     } else if ((!sample && !starter) || args[1].empty()) {
-        return Usage(stderr, 2);
+        return Usage(stderr, kThemeBadUsage);
     }
 
     // Pictures and text are painted without a display.
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
     const QString error = sample ? WriteSampleFolder(folder) : WriteTemplateTheme(folder);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "orvanta-theme: %s\n", error.toLocal8Bit().constData());
-        return 1;
+        return kThemeCannotWrite;
     }
-    return 0;
+    return kThemeDone;
 }

@@ -4,38 +4,30 @@
 
 namespace {
 
-using Kind = InputEvent::Kind;
+using Kind = ViewInput::Kind;
 
-InputEvent Pointer(Kind kind, int x, int y)
+ViewInput Pointer(Kind kind, int x, int y)
 {
-    InputEvent event;
+    ViewInput event;
     event.kind = kind;
     event.x = x;
     event.y = y;
     return event;
 }
 
-InputEvent Key(Kind kind, unsigned flags)
+ViewInput Key(Kind kind, unsigned flags)
 {
-    InputEvent event;
+    ViewInput event;
     event.kind = kind;
-    event.flags = flags;
+    event.nFlags = flags;
     return event;
 }
 
-InputEvent Wheel(int delta)
+ViewInput Wheel(int delta)
 {
-    InputEvent event;
-    event.kind = Kind::Wheel;
-    event.delta = delta;
-    return event;
-}
-
-InputEvent Shot(const std::string& file)
-{
-    InputEvent event;
-    event.kind = Kind::Shot;
-    event.file = file;
+    ViewInput event;
+    event.kind = Kind::MouseWheel;
+    event.zDelta = delta;
     return event;
 }
 
@@ -43,14 +35,14 @@ TEST(EventScript, EveryFormOfEvent)
 {
     struct Case {
         const char* line;
-        std::vector<InputEvent> events;
+        std::vector<ScriptEvent> events;
     };
     const Case cases[] = {
-        {"move 10 20", {Pointer(Kind::Move, 10, 20)}},
-        {"  down\t-3 +4 \r", {Pointer(Kind::Down, -3, 4)}},
-        {"up 0 0", {Pointer(Kind::Up, 0, 0)}},
-        {"dblclick 150 300", {Pointer(Kind::DoubleClick, 150, 300)}},
-        {"click 250 420", {Pointer(Kind::Down, 250, 420), Pointer(Kind::Up, 250, 420)}},
+        {"move 10 20", {Pointer(Kind::MouseMove, 10, 20)}},
+        {"  down\t-3 +4 \r", {Pointer(Kind::LButtonDown, -3, 4)}},
+        {"up 0 0", {Pointer(Kind::LButtonUp, 0, 0)}},
+        {"dblclick 150 300", {Pointer(Kind::LButtonDblClk, 150, 300)}},
+        {"click 250 420", {Pointer(Kind::LButtonDown, 250, 420), Pointer(Kind::LButtonUp, 250, 420)}},
         {"key up", {Key(Kind::KeyDown, 0x0148)}},
         {"key down", {Key(Kind::KeyDown, 0x0150)}},
         {"key left", {Key(Kind::KeyDown, 0x014b)}},
@@ -64,7 +56,7 @@ TEST(EventScript, EveryFormOfEvent)
         {"wheel 120", {Wheel(120)}},
         {"wheel -240", {Wheel(-240)}},
         {"wheel 0", {Wheel(0)}},
-        {"shot out/step one.png ", {Shot("out/step one.png")}},
+        {"shot out/step one.png ", {Shot{"out/step one.png"}}},
         {"", {}},
         {"   \t", {}},
         {"# a comment, move 1 2", {}},
@@ -72,7 +64,7 @@ TEST(EventScript, EveryFormOfEvent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        std::vector<InputEvent> events;
+        std::vector<ScriptEvent> events;
         EXPECT_TRUE(ParseEventLine(c.line, events));
         EXPECT_EQ(events, c.events);
     }
@@ -89,7 +81,7 @@ TEST(EventScript, MalformedLinesAreRefused)
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
-        std::vector<InputEvent> events;
+        std::vector<ScriptEvent> events;
         EXPECT_FALSE(ParseEventLine(line, events));
         EXPECT_TRUE(events.empty());
     }
@@ -97,7 +89,7 @@ TEST(EventScript, MalformedLinesAreRefused)
 
 TEST(EventScript, AScriptNamesItsFirstMalformedLine)
 {
-    std::vector<InputEvent> events;
+    std::vector<ScriptEvent> events;
     std::string error;
     EXPECT_TRUE(ParseEventScript("# start\nmove 1 2\r\n\nclick 3 4\n", events, error));
     EXPECT_EQ(events.size(), 3u);

@@ -1,4 +1,3 @@
-#include "EventDelivery.h"
 #include "EventScript.h"
 #include "HostileTheme.h"
 #include "LumvexDoc.h"
@@ -165,12 +164,12 @@ void RunStorm(int nStartScreen, int nEvents, std::mt19937& random)
             host.Invalidate(true);
             host.PaintPending();
 
-            std::vector<InputEvent> events;
+            std::vector<ScriptEvent> events;
             std::string error;
             const std::string script = RandomScript(random, nEvents / 4 + 1, pane);
             ASSERT_TRUE(ParseEventScript(script, events, error)) << error;
             for (std::size_t i = 0; i < events.size(); ++i) {
-                DeliverEvent(view, events[i]);
+                DeliverInput(view, std::get<ViewInput>(events[i]));
                 host.PaintPending();
                 SCOPED_TRACE(::testing::Message() << "after event " << i);
                 ExpectValidState(view, layout);

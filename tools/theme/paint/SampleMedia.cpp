@@ -1,4 +1,5 @@
 #include "FiveWayGeometry.h"
+#include "FiveWayKey.h"
 #include "Glyphs.h"
 #include "PaintKit.h"
 #include "Palette.h"
@@ -182,7 +183,7 @@ QImage PaintAudioPreview(const ThemePicture& picture)
     const QSize fill = layout::PictureSize("meter01_filled_segment_std");
     const QSize cap = layout::PictureSize("meter02_filled_finish_std");
     const qreal grooveTop = layout::kMeterTop + (cap.height() - fill.height()) / 2.0 - top;
-    const qreal grooveLeft = layout::kMeterLeft - layout::kDisplayLeft;
+    const qreal grooveLeft = layout::kMeterStartLeft - layout::kDisplayLeft;
     const qreal grooveRight = layout::kMeterFinishLeft + cap.width() - layout::kDisplayLeft;
     painter.setBrush(WithAlpha(kWhite, 48));
     painter.drawRoundedRect(QRectF(grooveLeft, grooveTop, grooveRight - grooveLeft, fill.height()), fill.height() / 2.0,
@@ -210,32 +211,21 @@ QImage PaintControllerBand(const ThemePicture& picture)
 
 QImage PaintFiveWay(const ThemePicture& picture)
 {
-    QImage image = NewPicture(picture.width, picture.height);
-    QPainter painter(&image);
-    Smooth(painter);
-    const qreal size = picture.width;
-    const QPointF centre(size / 2, picture.height / 2.0);
-    const qreal outer = size / 2 - 1;
-    const qreal inner = size * 0.2;
-    painter.setPen(QPen(kPadEdge, 1));
-    painter.setBrush(Vertical(0, size, kPadLight, kPadDark));
-    painter.drawEllipse(centre, outer, outer);
-    const int lit = picture.variant;
-    if (lit != kNoPart && lit != kCentrePart) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Vertical(0, size, kAccentLight, kAccent));
-        painter.drawPath(PartSector(centre, outer - 0.5, inner + 1, lit));
-    }
-    for (int part = kUpPart; part <= kRightPart; ++part) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(part == lit ? kWhite : kInkSoft);
-        painter.drawPath(Arrow(centre + PartDirection(part) * (outer * 0.66), PartDirection(part), size * 0.07));
-    }
-    painter.setPen(QPen(kPadEdge, 1));
-    painter.setBrush(lit == kCentrePart ? Vertical(0, size, kAccentLight, kAccentDark)
-                                        : Vertical(0, size, kWhite, QColor(0xdc, 0xe5, 0xee)));
-    painter.drawEllipse(centre, inner, inner);
-    return image;
+    return PaintFiveWayKey(picture, {.innerShare = 0.2,
+                                     .litOuterInset = 0.5,
+                                     .litInnerInset = 1,
+                                     .ringEdge = kPadEdge,
+                                     .ring = {kPadLight, kPadDark},
+                                     .seams = false,
+                                     .markReach = 0.66,
+                                     .mark = kInkSoft,
+                                     .armMark = [](int part, QPointF at, qreal size) {
+                                         return Arrow(at, PartDirection(part), size * 0.07);
+                                     },
+                                     .centreEdge = kPadEdge,
+                                     .centre = {kWhite, QColor(0xdc, 0xe5, 0xee)},
+                                     .litCentre = {kAccentLight, kAccentDark},
+                                     .centreMark = {}});
 }
 
 QImage PaintMeter(const ThemePicture& picture)

@@ -43,8 +43,12 @@ QJsonObject PictureObject(const PictureFinding& finding)
         object["size"] = QJsonArray{finding.width, finding.height};
     if (!finding.diskName.empty())
         object["diskName"] = Text(finding.diskName);
-    if (!finding.brokenFile.empty())
+    if (!finding.brokenFile.empty()) {
         object["undecodableFile"] = Text(finding.brokenFile);
+        object["undecodableReason"] = Text(finding.brokenReason);
+    }
+    if (!finding.damage.empty())
+        object["damage"] = Text(finding.damage);
     return object;
 }
 
@@ -56,6 +60,8 @@ QJsonObject ProgramPictureObject(const ProgramPictureFinding& finding)
                        {"role", QString::fromLatin1(finding.role)}};
     if (finding.width)
         object["size"] = QJsonArray{finding.width, finding.height};
+    if (!finding.note.empty())
+        object["note"] = Text(finding.note);
     return object;
 }
 

@@ -17,9 +17,6 @@ TEST(PathGlobals, DefaultsWithoutCfg)
     EXPECT_EQ(g_strIconPath, "icons\\");
     EXPECT_EQ(g_strIniPath, "ini\\");
     EXPECT_EQ(g_strWallpaper, "cfg\\e2.jpg");
-    EXPECT_EQ(doc.m_strIconPath, "icons\\");
-    EXPECT_EQ(doc.m_strIniPath, "ini\\");
-    EXPECT_EQ(doc.m_strWallpaper, "cfg\\e2.jpg");
 }
 
 TEST(PathGlobals, StoredPathsAreReadByDocumentAndView)

@@ -1,4 +1,4 @@
-#include "FiveWayGeometry.h"
+#include "FiveWayKey.h"
 #include "PaintKit.h"
 #include "Palette.h"
 #include "SampleArt.h"
@@ -6,9 +6,6 @@
 #include "Variants.h"
 
 #include <QPainter>
-
-#include <cmath>
-#include <numbers>
 
 using namespace palette;
 
@@ -113,40 +110,24 @@ QImage PaintCalcKeypadArea(const ThemePicture& picture)
 
 QImage PaintCalcFiveWay(const ThemePicture& picture)
 {
-    QImage image = NewPicture(picture.width, picture.height);
-    QPainter painter(&image);
-    Smooth(painter);
-    const qreal size = picture.width;
-    const QPointF centre(size / 2, picture.height / 2.0);
-    const qreal outer = size / 2 - 1;
-    const qreal inner = size * 0.19;
-    const int lit = picture.variant;
-    painter.setPen(QPen(QColor(0x86, 0x9b, 0xb0), 1));
-    painter.setBrush(Vertical(0, size, QColor(0xf7, 0xf9, 0xfc), QColor(0xc6, 0xd3, 0xe0)));
-    painter.drawEllipse(centre, outer, outer);
-    for (int part = kUpPart; part <= kRightPart; ++part) {
-        const QPointF direction = PartDirection(part);
-        if (part == lit) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Vertical(0, size, kAccentLight, kAccent));
-            painter.drawPath(PartSector(centre, outer - 1, inner + 2, part));
-        }
-        // The diagonal seams between the four operations.
-        painter.setPen(QPen(WithAlpha(QColor(0x86, 0x9b, 0xb0), 120), 1));
-        const qreal a = (45 + 90 * part) * std::numbers::pi / 180;
-        painter.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * (inner + 2),
-                         centre + QPointF(std::cos(a), std::sin(a)) * (outer - 2));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(part == lit ? kWhite : kInk);
-        painter.drawPath(OperationSymbol(SymbolOfPart(part), centre + direction * (outer * 0.62), size * 0.09, 2.4));
-    }
-    painter.setPen(QPen(kAccentDark, 1));
-    painter.setBrush(lit == kCentrePart ? Vertical(0, size, kAccent, kAccentDark) : Vertical(0, size, kAccentLight, kAccent));
-    painter.drawEllipse(centre, inner, inner);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kWhite);
-    painter.drawPath(EqualSign(centre, inner * 0.45, 2));
-    return image;
+    // Diagonal seams part the four operations.
+    return PaintFiveWayKey(picture, {.innerShare = 0.19,
+                                     .litOuterInset = 1,
+                                     .litInnerInset = 2,
+                                     .ringEdge = QColor(0x86, 0x9b, 0xb0),
+                                     .ring = {QColor(0xf7, 0xf9, 0xfc), QColor(0xc6, 0xd3, 0xe0)},
+                                     .seams = true,
+                                     .markReach = 0.62,
+                                     .mark = kInk,
+                                     .armMark = [](int part, QPointF at, qreal size) {
+                                         return OperationSymbol(SymbolOfPart(part), at, size * 0.09, 2.4);
+                                     },
+                                     .centreEdge = kAccentDark,
+                                     .centre = {kAccentLight, kAccent},
+                                     .litCentre = {kAccent, kAccentDark},
+                                     .centreMark = [](QPointF centre, qreal inner) {
+                                         return EqualSign(centre, inner * 0.45, 2);
+                                     }});
 }
 
 QImage PaintCalcKeypad(const ThemePicture& picture)
@@ -161,7 +142,7 @@ QImage PaintCalcKeypad(const ThemePicture& picture)
     const int areaBottom = layout::kDisplayTop + layout::HeaderHeight()
                            + layout::PictureSize("calculator_display_area_bg").height() + area.height();
     const int middle = areaBottom - area.height() / 2;
-    const int left = layout::kDisplayLeft + 230 - picture.width;
+    const int left = layout::kDisplayLeft + layout::kDisplayWidth - layout::kKeypadRightInset - picture.width;
     const int top = middle - picture.height / 2;
     for (int i = 0; i < 12; ++i) {
         const int x = layout::kKeypadLeft + (i % 3) * (key.width() + layout::kKeyGapX) - left;

@@ -50,7 +50,8 @@ std::string PictureDetail(const PictureFinding& finding)
 {
     switch (finding.state) {
     case PictureState::Missing: return "no file";
-    case PictureState::Undecodable: return finding.brokenFile + ", does not decode";
+    case PictureState::Undecodable: return finding.brokenFile + ", " + finding.brokenReason;
+    case PictureState::Damaged: return finding.file + ", " + finding.damage;
     case PictureState::FoundByLetterCase: return finding.file + " (on disk " + finding.diskName + ")";
     default: return finding.file;
     }
@@ -63,21 +64,17 @@ std::string PicturesPart(const ThemeReport& report, bool bEveryPicture)
         ++counts[finding.state];
     std::string summary;
     for (PictureState state : {PictureState::Found, PictureState::FoundByLetterCase, PictureState::DefaultOnly,
-                               PictureState::Missing, PictureState::Undecodable, PictureState::WrongSize})
+                               PictureState::Missing, PictureState::Undecodable, PictureState::Damaged,
+                               PictureState::WrongSize})
         if (counts[state] || state == PictureState::Found)
             summary += ", " + std::to_string(counts[state]) + " " + PictureStateName(state);
     std::string text = "Pictures in " + report.imageFolder + ": " + Plural(report.pictures.size(), "id", "ids") + summary + "\n";
 
-    // Worst first; the table's order otherwise.
-    std::vector<const PictureFinding*> listed;
-    for (const PictureFinding& finding : report.pictures)
-        if (bEveryPicture || IsProblem(finding.state) || finding.state == PictureState::FoundByLetterCase)
-            listed.push_back(&finding);
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
     std::vector<Row> rows{{"state", "id", "file", "size", "standard", "seen on"}};
-    for (const PictureFinding* entry : listed) {
+    for (const PictureFinding* entry : PicturesWorstFirst(report)) {
         const PictureFinding& finding = *entry;
+        if (!bEveryPicture && !IsProblem(finding.state) && finding.state != PictureState::FoundByLetterCase)
+            continue;
         const ThemePicture& picture = *finding.picture;
         const bool shown = !finding.file.empty() && finding.state != PictureState::Undecodable;
         rows.push_back({PictureStateName(finding.state), finding.id, PictureDetail(finding),
@@ -94,7 +91,8 @@ std::string ProgramPicturesPart(const ThemeReport& report, bool bEveryPicture)
     std::vector<Row> rows{{"state", "file", "size", "role"}};
     for (const ProgramPictureFinding& finding : report.programPictures)
         if (bEveryPicture || finding.state != PictureState::Found)
-            rows.push_back({PictureStateName(finding.state), finding.file.empty() ? "(none set)" : finding.file,
+            rows.push_back({PictureStateName(finding.state),
+                            finding.file.empty() ? "(none set)" : finding.file + (finding.note.empty() ? "" : ", " + finding.note),
                             finding.width ? Size(finding.width, finding.height) : "-", finding.role});
     if (rows.size() == 1)
         return "The program's pictures under cfg\\: all " + std::to_string(report.programPictures.size()) + " found\n";
@@ -170,6 +168,16 @@ std::string ScreensPart(const ThemeReport& report)
 }
 
 } // namespace
+
+std::vector<const PictureFinding*> PicturesWorstFirst(const ThemeReport& report)
+{
+    std::vector<const PictureFinding*> pictures;
+    for (const PictureFinding& finding : report.pictures)
+        pictures.push_back(&finding);
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const PictureFinding* a, const PictureFinding* b) { return a->state < b->state; });
+    return pictures;
+}
 
 std::string CheckReportText(const ThemeReport& report, bool bEveryPicture)
 {
