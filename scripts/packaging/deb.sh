@@ -10,6 +10,8 @@ if ! command -v appstreamcli >/dev/null || ! command -v file >/dev/null; then
 fi
 mkdir -p dist
 rm -rf dist/deb-work dist/orvanta_*.deb
+# cpack would bring the build up to date on one core.
+cmake --build build -j "$jobs" > /dev/null
 cpack --config build/CPackConfig.cmake -G DEB -B "$PWD/dist/deb-work" > dist/cpack.log 2>&1 \
   || { tail -n 40 dist/cpack.log >&2; echo "deb.sh: cpack failed" >&2; exit 1; }
 mv dist/deb-work/orvanta_*.deb dist/
