@@ -48,7 +48,8 @@ bool CLumvexApp::InitInstance()
     QGuiApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
 
-    m_pSettings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+    // The native store unless a test has chosen files of its own.
+    m_pSettings = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
                                               QString::fromUtf8(kRegistryKey), LoadString(AFX_IDS_APP_TITLE));
     m_recentFiles.ReadList(*m_pSettings);
 

@@ -1,3 +1,4 @@
+#include "BinaryOutput.h"
 #include "CommandLine.h"
 #include "ExitSignals.h"
 #include "InstalledPictures.h"
@@ -41,6 +42,7 @@ constexpr const char* kQuitAfterFirstFrame = "ORVANTA_QUIT_AFTER_FIRST_FRAME";
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardOutput();
     // The command line is judged before any window system is needed.
     const std::vector<std::string> arguments = ProgramArguments(argc, argv);
     if (AsksForHelp(arguments)) {

@@ -106,7 +106,7 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
         if (!IsRegularFile(candidate.path))
             continue;
         if (!candidate.bFallback)
-            themeFiles.insert(FileNameOf(ResolvePath(candidate.path)));
+            themeFiles.insert(FileNameOf(SpellingOnDisk(candidate.path)));
         if (!finding.file.empty())
             continue;
         Image image;
@@ -124,7 +124,7 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
         bFallback = candidate.bFallback;
         bLetterCase = FoundByLetterCase(candidate.path);
         if (bLetterCase)
-            finding.diskName = FileNameOf(ResolvePath(candidate.path));
+            finding.diskName = FileNameOf(SpellingOnDisk(candidate.path));
     }
     if (!finding.brokenFile.empty())
         finding.state = PictureState::Undecodable;

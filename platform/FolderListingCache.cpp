@@ -7,13 +7,40 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <dirent.h>
 #endif
 
 namespace {
+
+#ifdef _WIN32
+std::wstring Widened(const std::string& utf8)
+{
+    std::wstring wide(utf8.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), int(wide.size()));
+    wide.resize(std::size_t(std::max(length, 0)));
+    return wide;
+}
+
+std::string Narrowed(const wchar_t* wide)
+{
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 1)
+        return std::string();
+    std::string utf8(std::size_t(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), bytes, nullptr, nullptr);
+    utf8.pop_back();
+    return utf8;
+}
+#endif
 
 constexpr std::size_t kBudget = std::size_t(8) * 1024 * 1024;
 
@@ -30,15 +57,19 @@ std::string Folded(const std::string& name)
 // Name order as the file dialogs show it, so the choice does not depend on the disk.
 bool ComesBefore(const std::string& a, const std::string& b)
 {
+#ifdef _WIN32
+    return QString::fromStdString(a) < QString::fromStdString(b);
+#else
     return QFile::decodeName(QByteArray::fromStdString(a)) < QFile::decodeName(QByteArray::fromStdString(b));
+#endif
 }
 
 // Calls `take` with each name in the folder.
 template <typename Take>
 void ReadFolder(const std::string& folder, Take take)
 {
-#ifndef _WIN32
     CountFileOpen();
+#ifndef _WIN32
     // Plain readdir: no stat per entry, as a miss in a big theme folder happens often.
     DIR* dir = opendir(folder.c_str());
     if (!dir)
@@ -47,8 +78,19 @@ void ReadFolder(const std::string& folder, Take take)
         take(entry->d_name);
     closedir(dir);
 #else
-    (void)folder;
-    (void)take;
+    // Names as stored on disk, in UTF-8: the file system's own spelling decides letter case.
+    std::wstring pattern = Widened(folder);
+    if (!pattern.empty() && pattern.back() != L'/' && pattern.back() != L'\\')
+        pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        take(Narrowed(entry.cFileName).c_str());
+    while (FindNextFileW(search, &entry));
+    FindClose(search);
 #endif
 }
 

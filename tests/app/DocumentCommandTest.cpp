@@ -116,8 +116,9 @@ private slots:
                                        "&4 " + QDir::toNativeSeparators(Absolute("b.lum"))};
             QCOMPARE(RecentFileMenu(shell.Frame()), expected);
         }
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Lumvex");
+        // In the test's own folder, never in the user's store (the registry on Windows).
+        QSettings settings(m_pSettings->Path() + "/Local AppWizard-Generated Applications/Lumvex.ini",
+                           QSettings::IniFormat);
         QCOMPARE(settings.value("Recent File List/File1").toString(), Absolute("c.lum"));
         QCOMPARE(settings.value("Recent File List/File4").toString(), Absolute("b.lum"));
         QVERIFY(!settings.contains("Recent File List/File5"));

@@ -69,7 +69,9 @@ TEST_F(ThemeCheck, FollowsTheProgramsLookupForEachKindOfFault)
     WriteFile("icons/games_std.png", "not a picture");
     // Qt writes no GIF; the format comes from the content anyway.
     WritePicture("icons/games_std.gif", 49, 49, Qt::green, "PNG");
-    ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/Camera_STD.PNG"));
+    // In two steps: under Wine a rename that changes only the letter case changes nothing.
+    ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/camera.renaming"));
+    ASSERT_TRUE(QFile::rename("icons/camera.renaming", "icons/Camera_STD.PNG"));
     Remove("icons/alarm_clock_std.png");
     WritePicture("icons/alarm_clock_std.bmp", 49, 49, Qt::blue, "BMP");
     // Headers follow the header height: only their width counts.
@@ -123,7 +125,8 @@ TEST_F(ThemeCheck, ListsTheFilesNoIdLoadsWithTheNearestId)
     WriteFile("icons/notes.txt", "mine");
     WriteFile("icons/.hidden", "");
     ASSERT_TRUE(QFile::rename("icons/fm_std.png", "icons/fm_std.jpg"));
-    ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/CAMERA_STD.png"));
+    ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/camera.renaming"));
+    ASSERT_TRUE(QFile::rename("icons/camera.renaming", "icons/CAMERA_STD.png"));
 
     const ThemeReport report = Check();
     struct Expected {

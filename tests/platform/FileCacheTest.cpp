@@ -290,7 +290,7 @@ TEST_F(FileCache, TheLetterCaseFallbackSeesANewVariant)
     WritePicture("icons/SETTINGS_std.png", 2, 2, Qt::blue);
     ASSERT_TRUE(image.Load("icons\\settings_std.png"));
     EXPECT_EQ(ColourOf(image), QColor(Qt::blue).rgba());
-    EXPECT_EQ(ResolvePath("icons\\settings_std.png"), "icons/SETTINGS_std.png");
+    EXPECT_EQ(SpellingOnDisk("icons\\settings_std.png"), "icons/SETTINGS_std.png");
 }
 
 TEST_F(FileCache, UsedFilesAreNotedWhileAsked)

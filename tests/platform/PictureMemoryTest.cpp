@@ -36,6 +36,9 @@ TEST(PictureMemory, NoLoadAsksForMoreThanTheLimitWhateverItsHeadersClaim)
 
 TEST(PictureMemory, ALoadHoldsItsPictureOnceAtATime)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "what is held at once is counted through glibc's allocator";
+#endif
     ScopedWorkDir dir;
     // 16 MiB decoded, a few KiB on disk.
     constexpr int kSide = 2048;

@@ -30,8 +30,9 @@ private slots:
         QVERIFY(shell.Started());
         shell.Exit();
         QCOMPARE(ReadFile("cfg/cfg.ini"),
-                 std::string("[icon]\npath=icons\\\n[ini]\npath=ini\\\n[bg_pic]\npath=cfg\\e2.jpg\n[word_1]\nword=fsdfsd\n"));
-        QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_100]\nword=fsdfsd\n"));
+                 std::string("[icon]\r\npath=icons\\\r\n[ini]\r\npath=ini\\\r\n[bg_pic]\r\npath=cfg\\e2.jpg\r\n"
+                             "[word_1]\r\nword=fsdfsd\r\n"));
+        QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_100]\r\nword=fsdfsd\r\n"));
     }
 
     void afterChangesEveryOtherLineStays()
@@ -49,8 +50,8 @@ private slots:
         SettlePreview(shell.Preview());
         shell.Exit();
 
-        QCOMPARE(ReadFile("cfg/cfg.ini"), "; Orvanta paths\r\n[bg_pic]\r\npath=my wall.jpg\r\n\r\n[icon]\r\npath=" + theme +
-                                              "/\r\nextra=1\r\n[word_1]\r\nword=fsdfsd\r\n[ini]\r\npath=ini\\\r\n");
+        QCOMPARE(ReadFile("cfg/cfg.ini"), "; Orvanta paths\r\n[bg_pic]\r\npath=my wall.jpg\r\n\r\n[icon]\r\npath=" + theme
+                                              + NativeSeparator() + "\r\nextra=1\r\n[word_1]\r\nword=fsdfsd\r\n[ini]\r\npath=ini\\\r\n");
         QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_7]\r\nword=x\r\n[word_100]\r\nword=fsdfsd\r\n"));
     }
 
@@ -101,7 +102,8 @@ private slots:
         view.m_strWallpaper = "w.png";
         view.OnDestroy();
         QCOMPARE(ReadFile("cfg/cfg.ini"),
-                 std::string("[icon]\npath=view\\\n[ini]\npath=i\\\n[bg_pic]\npath=w.png\n[word_1]\nword=fsdfsd\n"));
+                 std::string("[icon]\r\npath=view\\\r\n[ini]\r\npath=i\\\r\n[bg_pic]\r\npath=w.png\r\n"
+                             "[word_1]\r\nword=fsdfsd\r\n"));
     }
 };
 

@@ -1,6 +1,7 @@
 // orvanta-render: the preview without a window. Runs the program's view in an
 // offscreen host and writes what the pane shows, its state and its lookups.
 
+#include "BinaryOutput.h"
 #include "EventScript.h"
 #include "InstalledPictures.h"
 #include "ProgramArguments.h"
@@ -53,6 +54,7 @@ std::string FromStartFolder(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardOutput();
     const std::vector<std::string> given = ProgramArguments(argc, argv);
     if (AsksForHelp(given)) {
         std::cout << RenderHelp();

@@ -1,3 +1,4 @@
+#include "BinaryOutput.h"
 #include "CheckCommand.h"
 #include "InstalledPictures.h"
 #include "CommandSyntax.h"
@@ -103,6 +104,7 @@ int BadUsage(const std::string& error, const std::vector<CommandSyntax>& syntaxe
 
 int main(int argc, char** argv)
 {
+    UseBinaryStandardOutput();
     const std::vector<std::string> args = ProgramArguments(argc, argv);
     const std::vector<CommandSyntax> every = EverySyntax();
     if (AsksForHelp(args)) {

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -305,6 +307,9 @@ TEST(RenderToolConventions, HelpAndVersionGoToStandardOutput)
 
 TEST_F(RenderTool, AFullDiskIsAFailureAndLeavesNoPartFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a file-size limit to stand for a full disk, which Windows has not";
+#else
     const QStringList outputs[] = {{"--out", At("full.png")}, {"--contact-sheet", At("full.png")}};
     for (const QStringList& output : outputs) {
         SCOPED_TRACE(output.join(' ').toStdString());
@@ -321,6 +326,7 @@ TEST_F(RenderTool, AFullDiskIsAFailureAndLeavesNoPartFile)
         EXPECT_NE(process.readAllStandardError().indexOf("full.png"), -1);
         EXPECT_FALSE(QFileInfo::exists(At("full.png")));
     }
+#endif
 }
 
 } // namespace
