@@ -134,14 +134,12 @@ private slots:
 
     void aStartThatChangesNoSettingLeavesTheirFileUnwritten()
     {
-#ifdef Q_OS_WIN
-        QSKIP("the settings are in the registry");
-#endif
         ScopedWorkDir dir;
         WriteFile("a.lum", "");
         QString file;
         {
-            QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+            // The tests keep the settings in an INI file of their own on every platform.
+            QSettings settings(QSettings::defaultFormat(), QSettings::UserScope,
                                "Local AppWizard-Generated Applications", "Lumvex");
             file = settings.fileName();
         }
