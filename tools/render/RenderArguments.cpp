@@ -39,12 +39,32 @@ std::optional<PaneSize> ParseSize(const std::string& text)
     return PaneSize{*width, *height};
 }
 
+// "X,Y" with both in pane pixels; a point left of or above the pane is still a point.
+std::optional<PanePoint> ParsePoint(const std::string& text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return std::nullopt;
+    const auto coordinate = [](const std::string& part) -> std::optional<int> {
+        const bool negative = !part.empty() && part[0] == '-';
+        const auto value = ParseNumber(negative ? part.substr(1) : part);
+        if (!value)
+            return std::nullopt;
+        return negative ? -*value : *value;
+    };
+    const auto x = coordinate(text.substr(0, comma));
+    const auto y = coordinate(text.substr(comma + 1));
+    if (!x || !y)
+        return std::nullopt;
+    return PanePoint{*x, *y};
+}
+
 } // namespace
 
 const char* const kRenderUsage =
     "usage: orvanta-render [-C DIR] [--screen S] [--option-menu] [--thumbnails] [--events FILE]\n"
     "                      [--out FILE.png] [--state] [--lookups] [--size WxH] [--no-cache]\n"
-    "                      [--contact-sheet FILE.png]\n"
+    "                      [--contact-sheet FILE.png] [--at X,Y] [--elements] [--mark-missing]\n"
     "       orvanta-render --help | --version\n";
 
 std::optional<int> ParseScreen(const std::string& text)
@@ -120,6 +140,18 @@ std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::strin
                 error = "--size: \"" + args[i] + "\" is not WIDTHxHEIGHT (1 to " + std::to_string(kLargestSide) + ")";
                 return std::nullopt;
             }
+        } else if (option == "--at") {
+            if (!needsValue())
+                return std::nullopt;
+            parsed.at = ParsePoint(args[++i]);
+            if (!parsed.at) {
+                error = "--at: \"" + args[i] + "\" is not X,Y";
+                return std::nullopt;
+            }
+        } else if (option == "--elements") {
+            parsed.printElements = true;
+        } else if (option == "--mark-missing") {
+            parsed.markMissing = true;
         } else if (option == "--option-menu") {
             parsed.optionMenu = true;
         } else if (option == "--thumbnails") {
