@@ -1,4 +1,5 @@
 #include "CheckCommand.h"
+#include "ReplaceCommand.h"
 #include "ThemeExit.h"
 #include "ThemeKit.h"
 
@@ -17,6 +18,9 @@ constexpr const char* kUsage =
     "                                    the ini files at their defaults and a list of all pictures\n"
     "       orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all]\n"
     "                                    report what a theme lacks or has wrong\n"
+    "       orvanta-theme replace [-C DIR] ID FILE [--scale]\n"
+    "                                    put FILE into the theme as picture ID (--scale: at the table's size)\n"
+    "       orvanta-theme undo [-C DIR]  undo the latest replace\n"
     "       orvanta-theme --help | --version\n";
 
 int Usage(FILE* stream, int status)
@@ -37,6 +41,8 @@ int main(int argc, char** argv)
         return kThemeDone;
     }
     const bool check = !args.empty() && args[0] == "check";
+    const bool replace = !args.empty() && args[0] == "replace";
+    const bool undo = !args.empty() && args[0] == "undo";
     const bool sample = args.size() == 2 && args[0] == "sample";
     const bool starter = args.size() == 2 && args[0] == "template";
     if (check && args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
@@ -51,7 +57,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "orvanta-theme check: %s\n%s", error.c_str(), kCheckUsage);
             return kThemeBadUsage;
         }
-    } else if ((!sample && !starter) || args[1].empty()) {
+    } else if (!replace && !undo && ((!sample && !starter) || args[1].empty())) {
         return Usage(stderr, kThemeBadUsage);
     }
 
@@ -63,6 +69,11 @@ int main(int argc, char** argv)
 
     if (checkArgs)
         return RunCheck(*checkArgs, std::cout, std::cerr);
+    const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+    if (replace)
+        return RunReplace(rest, std::cout, std::cerr);
+    if (undo)
+        return RunUndo(rest, std::cout, std::cerr);
     const QString folder = QString::fromLocal8Bit(args[1].c_str());
     const QString error = sample ? WriteSampleFolder(folder) : WriteTemplateTheme(folder);
     if (!error.isEmpty()) {
