@@ -3,6 +3,7 @@
 #include "LumvexView.h"
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
+#include "RecordedPaint.h"
 #include "ThemeWatcher.h"
 #include "ViewInput.h"
 
@@ -22,7 +23,12 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
         [this] { Invalidate(true); }, this);
     connect(this, &CPreviewPane::Painted, m_pWatcher, &ThemeWatcher::Rearm);
     m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
-        m_pView->OnDraw(paintSurface);
+        if (m_bRecord || m_bMarkMissing) {
+            m_elements = PaintRecorded(*m_pView, m_pCanvas->Buffer(), paintSurface, m_bMarkMissing);
+        } else {
+            m_elements.clear();
+            m_pView->OnDraw(paintSurface);
+        }
         emit Painted();
         if (m_onPainted)
             m_onPainted();
@@ -30,7 +36,13 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
         QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
     });
     // Pane coordinates, as the canvas reports them.
-    m_pCanvas->SetInputHandler([this](const ViewInput& input) { DeliverInput(*m_pView, input); });
+    m_pCanvas->SetInputHandler([this](const ViewInput& input) {
+        const bool bKey = input.kind == ViewInput::Kind::KeyDown || input.kind == ViewInput::Kind::KeyUp;
+        if (m_onPointer && !bKey)
+            m_onPointer(input);
+        else
+            DeliverInput(*m_pView, input);
+    });
     setWidgetResizable(true);
     setWidget(m_pCanvas);
     FitToPhone();
@@ -45,6 +57,22 @@ void CPreviewPane::InvalidateRect(const Rect& rect, bool bErase) { m_pCanvas->In
 void CPreviewPane::Invalidate(bool bErase) { m_pCanvas->Invalidate(bErase); }
 
 void CPreviewPane::SetStatusText(const std::string& text) { m_pCanvas->SetStatusText(text); }
+
+void CPreviewPane::SetRecording(bool bRecord)
+{
+    if (bRecord == m_bRecord)
+        return;
+    m_bRecord = bRecord;
+    Invalidate(false);
+}
+
+void CPreviewPane::SetMarkMissing(bool bMark)
+{
+    if (bMark == m_bMarkMissing)
+        return;
+    m_bMarkMissing = bMark;
+    Invalidate(false);
+}
 
 bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCanvas->Pixels()); }
 

@@ -103,6 +103,39 @@ std::vector<std::size_t> ElementsAt(const std::vector<PaintedElement>& elements,
     return found;
 }
 
+namespace {
+
+std::optional<std::size_t> MissingPictureAt(const std::vector<PaintedElement>& elements, int x, int y)
+{
+    for (std::size_t i = elements.size(); i-- > 0;) {
+        const PaintedElement& element = elements[i];
+        const Rect seen = element.Visible();
+        if (element.IsPicture() && element.drawn.picture.IsEmpty() && !element.drawn.themeId.empty()
+            && x >= seen.left && y >= seen.top && x < seen.right && y < seen.bottom)
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::size_t> ElementUnder(const std::vector<PaintedElement>& elements, int x, int y)
+{
+    const std::vector<std::size_t> covering = ElementsAt(elements, x, y);
+    if (!covering.empty())
+        return covering.front();
+    return MissingPictureAt(elements, x, y);
+}
+
+std::optional<std::size_t> ThemePictureUnder(const std::vector<PaintedElement>& elements, int x, int y)
+{
+    for (std::size_t index : ElementsAt(elements, x, y)) {
+        if (elements[index].IsPicture() && !elements[index].drawn.themeId.empty())
+            return index;
+    }
+    return MissingPictureAt(elements, x, y);
+}
+
 const char* FoundAsText(FoundAs found)
 {
     switch (found) {

@@ -3,6 +3,7 @@
 #include "DrawnElement.h"
 #include "Rect.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ std::vector<PaintedElement> DescribeElements(const CLumvexView& view, const Elem
 
 // Indexes of the elements covering (x, y), topmost first.
 std::vector<std::size_t> ElementsAt(const std::vector<PaintedElement>& elements, int x, int y);
+
+// What a designer points at: the topmost element covering (x, y), or else the topmost missing
+// picture whose rectangle holds it.
+std::optional<std::size_t> ElementUnder(const std::vector<PaintedElement>& elements, int x, int y);
+// The theme picture a dropped file would replace at (x, y): the topmost covering theme picture
+// (a label over its background gives way to it), or else a missing one there.
+std::optional<std::size_t> ThemePictureUnder(const std::vector<PaintedElement>& elements, int x, int y);
 
 const char* FoundAsText(FoundAs found);
 // "#RRGGBB" for a surface colour.
