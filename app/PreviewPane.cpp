@@ -71,7 +71,8 @@ void CPreviewPane::SetMarkMissing(bool bMark)
     if (bMark == m_bMarkMissing)
         return;
     m_bMarkMissing = bMark;
-    Invalidate(false);
+    // Where the display draws nothing, only erasing takes the marks away.
+    Invalidate(true);
 }
 
 bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCanvas->Pixels()); }
