@@ -138,6 +138,8 @@ void CElementInspector::SetInspecting(bool bInspecting)
     if (bInspecting) {
         m_preview.SetPointerCapture([this](const ViewInput& input) { OnPointer(input); });
         m_preview.Canvas().setCursor(Qt::CrossCursor);
+        // The element list comes with the inspector; its own close button hides it again.
+        m_pDock->show();
     } else {
         m_preview.SetPointerCapture(nullptr);
         m_preview.Canvas().unsetCursor();
