@@ -153,8 +153,8 @@ void CElementInspector::UpdateRecording() { m_preview.SetRecording(m_bInspecting
 
 const std::vector<PaintedElement>& CElementInspector::Elements()
 {
-    if (m_preview.Elements().empty()) {
-        // Nothing recorded the last paint: one recorded paint now, then as before.
+    if (m_preview.Elements().empty() || m_preview.Canvas().RepaintPending()) {
+        // The last paint is stale or recorded nothing: one recorded paint now, then as before.
         m_preview.SetRecording(true);
         m_preview.Canvas().repaint();
         UpdateRecording();
@@ -291,6 +291,19 @@ bool CElementInspector::Undo()
     if (outcome.bDone)
         m_preview.Invalidate(true);
     return outcome.bDone;
+}
+
+bool CElementInspector::OutlinePicture(const std::string& id)
+{
+    for (const PaintedElement& element : Elements()) {
+        if (element.IsPicture() && element.drawn.themeId == id) {
+            m_preview.Canvas().SetOutline(element.Visible());
+            Say(Describe(element));
+            return true;
+        }
+    }
+    m_preview.Canvas().SetOutline(std::nullopt);
+    return false;
 }
 
 void CElementInspector::UpdateUndo() { m_frame.Command(ID_EDIT_UNDO)->setEnabled(CanUndoReplace()); }

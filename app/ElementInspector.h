@@ -38,6 +38,8 @@ public:
     bool ReplaceAt(int x, int y, const QString& file);
     bool ReplaceElement(const PaintedElement& element, const QString& file);
     bool Undo();
+    // Outlines the first element the current paint drew for theme picture `id`; false when none.
+    bool OutlinePicture(const std::string& id);
     void SetSizeQuestion(SizeQuestion question) { m_askSize = std::move(question); }
 
     // The elements of the current paint, painting once more to record them if need be.

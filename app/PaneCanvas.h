@@ -31,6 +31,7 @@ public:
     void SetContextHandler(ContextHandler handler) { m_onContext = std::move(handler); }
     // A frame shown over the pane, not part of its pixels; nullopt hides it.
     void SetOutline(const std::optional<Rect>& outline);
+    const std::optional<Rect>& Outline() const { return m_outline; }
 
     std::unique_ptr<Surface> OpenWindowSurface() override;
     void InvalidateRect(const Rect& rect, bool bErase) override;

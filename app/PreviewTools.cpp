@@ -55,6 +55,7 @@ CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
     });
     m_pPicker = new CScreenPicker(frame, settings);
     m_pInspector = new CElementInspector(frame, settings);
+    m_pCheckPanel->SetPictureOutliner([this](const std::string& id) { m_pInspector->OutlinePicture(id); });
     ConnectCommands();
     SetZoom(m_settings.value(QString::fromLatin1(kZoomKey), 1).toInt());
 }

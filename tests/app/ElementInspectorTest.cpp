@@ -7,9 +7,13 @@
 #include "PreviewTools.h"
 #include "ScreenPicker.h"
 #include "ShellTestSupport.h"
+#include "ThemeCheckPanel.h"
+#include "ThemeKit.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QTest>
 
@@ -146,6 +150,41 @@ private slots:
         QCOMPARE(ReadFile("icons/alert_ring_idle8.png"), oldBytes);
         QCOMPARE(PanePixel(shell, 232, 123), kOld);
         QVERIFY(!undo->isEnabled());
+    }
+
+    void theCheckPanelNamesFilesInTheFolderMarksPlaceholdersAndOutlines()
+    {
+        ScopedWorkDir dir;
+        QVERIFY(WriteTemplateTheme(QStringLiteral("theme")).isEmpty());
+        const std::string icons = QDir::current().absoluteFilePath(QStringLiteral("theme/icons")).toStdString() + "/";
+        WriteFile("cfg/cfg.ini", "[icon]\npath=" + icons + "\n");
+        const QImage placeholder("theme/icons/settings_std.png");
+        WritePicture("theme/icons/settings_std.png", placeholder.width(), placeholder.height(), QColor(0, 200, 0));
+        RunningShell shell;
+        shell.Frame().Command(ID_VIEW_THEME_CHECK)->trigger();
+        CThemeCheckPanel& panel = shell.App().PreviewTools()->CheckPanel();
+        QTRY_VERIFY(!panel.Report().pictures.empty());
+        QTreeWidgetItem* mainMenu = panel.List()->topLevelItem(SCREEN_MAINMENU);
+        auto row = [mainMenu](const char* id) -> QTreeWidgetItem* {
+            for (int i = 0; i < mainMenu->childCount(); ++i)
+                if (mainMenu->child(i)->text(1) == QLatin1String(id))
+                    return mainMenu->child(i);
+            return nullptr;
+        };
+        QTreeWidgetItem* settings = row("settings_std");
+        QTreeWidgetItem* fm = row("fm_std");
+        QVERIFY(settings && fm);
+        // The folder is named once, in the summary; rows name the file within it.
+        QCOMPARE(settings->text(2), QStringLiteral("settings_std.png"));
+        QVERIFY(!settings->icon(1).isNull());
+        QCOMPARE(settings->text(3), QString());
+        QCOMPARE(fm->text(3), QStringLiteral("未定制"));
+
+        emit panel.List()->itemActivated(settings, 0);
+        QCOMPARE(shell.Preview().View().m_nScreen, int(SCREEN_MAINMENU));
+        const std::optional<Rect> outline = shell.Preview().Canvas().Outline();
+        QVERIFY(outline.has_value());
+        QCOMPARE(*outline, shell.Preview().View().m_aMenuItems[1].rect);
     }
 
     void missingPicturesAreMarkedByDefault()
