@@ -1,12 +1,12 @@
 #include "PictureTable.h"
 #include "RecordedPaint.h"
 #include "TestSupport.h"
+#include "ToolProcess.h"
 
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -14,28 +14,7 @@
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-RunResult Render(const QStringList& args, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(QStringLiteral(ORVANTA_RENDER), args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    RunResult run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
+ToolRun Render(const QStringList& args) { return RunTool(QStringLiteral(ORVANTA_RENDER), args); }
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -89,7 +68,7 @@ struct ElementQuery : ::testing::Test {
 
     std::vector<std::string> Query(const char* point, const QStringList& more = {})
     {
-        const RunResult run = Render(QStringList{"-C", At("work"), "--at", point} + more);
+        const ToolRun run = Render(QStringList{"-C", At("work"), "--at", point} + more);
         EXPECT_EQ(run.status, 0) << run.err;
         return Lines(run.out);
     }
@@ -144,7 +123,7 @@ TEST_F(ElementQuery, AfterAScriptThatOpensTheOptionMenu)
 
 TEST_F(ElementQuery, EveryElementWithHowItsFileWasFound)
 {
-    const RunResult run = Render({"-C", At("work"), "--elements"});
+    const ToolRun run = Render({"-C", At("work"), "--elements"});
     ASSERT_EQ(run.status, 0) << run.err;
     QJsonParseError error;
     const QJsonArray elements = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error).array();
@@ -198,7 +177,7 @@ TEST_F(ElementQuery, MissingAndUndecodablePicturesAreNamed)
 {
     ASSERT_TRUE(QFile::remove(At("work/icons/alert_ring_idle8.png")));
     WriteFile("work/icons/batt_level_3_idle10.png", "not a picture");
-    const RunResult run = Render({"-C", At("work"), "--elements"});
+    const ToolRun run = Render({"-C", At("work"), "--elements"});
     ASSERT_EQ(run.status, 0) << run.err;
     const QJsonArray elements = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).array();
     QJsonObject ring;

@@ -4,12 +4,12 @@
 #include "Public.h"
 #include "TestSupport.h"
 #include "ThemeReplace.h"
+#include "ToolProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -23,30 +23,20 @@ namespace {
 constexpr const char* kId = "alert_ring_idle8";
 constexpr QRgb kOld = 0xff102030;
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-RunResult Theme(const QStringList& args, qint64 fileSizeLimit = 0)
+ToolRun Theme(const QStringList& args, qint64 fileSizeLimit = 0)
 {
-    QProcess process;
+    std::function<void()> limit;
 #ifndef _WIN32
     if (fileSizeLimit > 0)
-        process.setChildProcessModifier([fileSizeLimit] {
+        limit = [fileSizeLimit] {
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
+            const rlimit size{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &size);
+        };
 #else
     Q_UNUSED(fileSizeLimit);
 #endif
-    process.start(QStringLiteral(ORVANTA_THEME), args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    return RunTool(QStringLiteral(ORVANTA_THEME), args, {}, limit);
 }
 
 // Noise does not compress: the picture's file is large.
@@ -188,7 +178,7 @@ TEST_F(Replace, TheCommandLineExitStatuses)
     EXPECT_EQ(ReadFile("icons/alert_ring_idle8.png"), ReadFile("new.png"));
     EXPECT_EQ(Theme({"undo", "-C", work}).status, 0);
     EXPECT_EQ(ReadFile("icons/alert_ring_idle8.png"), oldBytes);
-    const RunResult nothing = Theme({"undo", "-C", work});
+    const ToolRun nothing = Theme({"undo", "-C", work});
     EXPECT_EQ(nothing.status, 1);
     EXPECT_NE(nothing.err.find("nothing to undo"), std::string::npos) << nothing.err;
 
@@ -212,7 +202,7 @@ TEST_F(Replace, AFullDiskKeepsTheOldFiles)
     const QString work = folder;
     // The new picture cannot be written: the backup made before it goes again.
     WriteNoise("big.png", 64);
-    const RunResult newFile = Theme({"replace", "-C", work, kId, folder + "/big.png"}, 2000);
+    const ToolRun newFile = Theme({"replace", "-C", work, kId, folder + "/big.png"}, 2000);
     EXPECT_EQ(newFile.status, 1) << newFile.out;
     EXPECT_TRUE(Unchanged());
     EXPECT_TRUE(QDir(kBackupFolder).entryList(QDir::Files).isEmpty());
@@ -220,7 +210,7 @@ TEST_F(Replace, AFullDiskKeepsTheOldFiles)
     // The old picture cannot even be kept.
     WriteNoise("icons/alert_ring_idle8.png", 64);
     oldBytes = ReadFile("icons/alert_ring_idle8.png");
-    const RunResult backup = Theme({"replace", "-C", work, kId, folder + "/new.png"}, 2000);
+    const ToolRun backup = Theme({"replace", "-C", work, kId, folder + "/new.png"}, 2000);
     EXPECT_EQ(backup.status, 1) << backup.out;
     EXPECT_TRUE(Unchanged());
 #endif
