@@ -11,33 +11,21 @@
 #include <QFileInfo>
 #include <QString>
 
-const char* const kReplaceUsage = "usage: orvanta-theme replace [-C DIR] ID FILE [--scale]\n"
-                                  "       orvanta-theme undo [-C DIR]\n";
-
 namespace {
 
-struct Parsed {
-    std::string workDir;
-    std::vector<std::string> words;
-    bool bScale = false;
-    bool bOk = true;
+constexpr CommandOption kReplaceOptions[] = {
+    {"-C", "DIR", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)"},
+    {"--scale", nullptr, "stretch a picture of another size to the size the picture table gives"},
 };
 
-Parsed Parse(const std::vector<std::string>& args, bool bScaleAllowed)
-{
-    Parsed parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-C" && i + 1 < args.size() && !args[i + 1].empty())
-            parsed.workDir = args[++i];
-        else if (args[i] == "--scale" && bScaleAllowed)
-            parsed.bScale = true;
-        else if (!args[i].empty() && args[i][0] != '-')
-            parsed.words.push_back(args[i]);
-        else
-            parsed.bOk = false;
-    }
-    return parsed;
-}
+constexpr CommandOption kReplaceOperands[] = {
+    {"ID", nullptr, "the picture id, as the theme check and the inspector name it"},
+    {"FILE", nullptr, "a PNG, GIF, BMP or JPEG picture, named from the folder the tool was started in"},
+};
+
+constexpr const char* kEditDetails =
+    "  every file replaced is kept in orvanta-backup\\ in the working folder, with a journal;\n"
+    "  exit status: 0 done; 1 refused or failed, with a message; 2 bad usage\n";
 
 bool Enter(const std::string& workDir, std::ostream& err)
 {
@@ -55,17 +43,33 @@ int Report(const EditOutcome& outcome, std::ostream& out, std::ostream& err)
 
 } // namespace
 
-int RunReplace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+CommandSyntax ReplaceSyntax()
 {
-    const Parsed parsed = Parse(args, true);
-    if (!parsed.bOk || parsed.words.size() != 2) {
-        err << kReplaceUsage;
-        return kThemeBadUsage;
-    }
-    const std::string& id = parsed.words[0];
+    CommandSyntax syntax("orvanta-theme replace", kReplaceOptions);
+    syntax.operands = "ID FILE";
+    syntax.fewestOperands = 2;
+    syntax.mostOperands = 2;
+    syntax.summary = "put FILE into the theme as picture ID, moving aside every file of that id the\n"
+                     "lookup would find first";
+    syntax.operandHelp = kReplaceOperands;
+    syntax.details = kEditDetails;
+    return syntax;
+}
+
+CommandSyntax UndoSyntax()
+{
+    CommandSyntax syntax("orvanta-theme undo", std::span(kReplaceOptions, 1));
+    syntax.summary = "undo the latest replace, putting back the files it replaced";
+    syntax.details = kEditDetails;
+    return syntax;
+}
+
+int RunReplace(const GivenCommand& given, std::ostream& out, std::ostream& err)
+{
+    const std::string id = given.Operands()[0];
     // The picture is named from the folder the tool was started in, not from -C.
-    const std::string file = QFileInfo(QString::fromStdString(parsed.words[1])).absoluteFilePath().toStdString();
-    if (!Enter(parsed.workDir, err))
+    const std::string file = QFileInfo(QString::fromStdString(given.Operands()[1])).absoluteFilePath().toStdString();
+    if (!Enter(given.Value("-C"), err))
         return kThemeCannotWrite;
     const ThemePicture* row = FindThemePicture(id);
     if (!row) {
@@ -77,18 +81,13 @@ int RunReplace(const std::vector<std::string>& args, std::ostream& out, std::ost
     OffscreenHost host(1, 1);
     CLumvexView view(host);
     return Report(ReplacePicture(id, file, view.ThemeImageCandidates(id), PictureSize{row->width, row->height},
-                                 parsed.bScale),
+                                 given.Has("--scale")),
                   out, err);
 }
 
-int RunUndo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunUndo(const GivenCommand& given, std::ostream& out, std::ostream& err)
 {
-    const Parsed parsed = Parse(args, false);
-    if (!parsed.bOk || !parsed.words.empty()) {
-        err << kReplaceUsage;
-        return kThemeBadUsage;
-    }
-    if (!Enter(parsed.workDir, err))
+    if (!Enter(given.Value("-C"), err))
         return kThemeCannotWrite;
     return Report(UndoReplace(), out, err);
 }

@@ -50,6 +50,10 @@ struct ElementQuery : ::testing::Test {
         WriteFile("work/icons/.keep", "");
         ASSERT_TRUE(body.save("work/cfg/2.png", "PNG"));
         WritePicture("work/cfg/e2.jpg", 240, 320, QColor(0, 0, 255), "BMP");
+        // A clear overlay: the one installed with the program would stand in for a missing one.
+        QImage overlay(240, 320, QImage::Format_ARGB32);
+        overlay.fill(qRgba(0, 0, 0, 0));
+        ASSERT_TRUE(overlay.save("work/cfg/data.png", "PNG"));
         QImage ring(20, 20, QImage::Format_ARGB32);
         ring.fill(qRgba(0, 0, 0, 0));
         for (int y = 0; y < 20; ++y)
