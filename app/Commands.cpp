@@ -37,6 +37,12 @@ constexpr CommandInfo kCommands[] = {
     {ID_VIEW_ZOOM_1 + 1, "2x"},
     {ID_VIEW_ZOOM_1 + 2, "3x"},
     {ID_VIEW_ZOOM_1 + 3, "4x"},
+    {ID_VIEW_INSPECT, "检查元素"},
+    {ID_VIEW_MARK_MISSING, "标记缺失图片"},
+    {ID_VIEW_NEXT_SCREEN, "下一屏幕"},
+    {ID_VIEW_PREV_SCREEN, "上一屏幕"},
+    {ID_VIEW_OPTION_MENU, "选项菜单"},
+    {ID_VIEW_THUMBNAILS, "缩略图"},
 };
 
 constexpr int kFileMenu[] = {
@@ -49,7 +55,8 @@ constexpr int kFileMenu[] = {
 constexpr int kEditMenu[] = {ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
 constexpr int kViewMenu[] = {
     ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_SEPARATOR,
-    ID_VIEW_THEME_CHECK, ID_VIEW_RELOAD_THEME, ID_SEPARATOR,
+    ID_VIEW_THEME_CHECK, ID_VIEW_RELOAD_THEME, ID_VIEW_INSPECT, ID_VIEW_MARK_MISSING, ID_SEPARATOR,
+    ID_VIEW_NEXT_SCREEN, ID_VIEW_PREV_SCREEN, ID_VIEW_OPTION_MENU, ID_VIEW_THUMBNAILS, ID_SEPARATOR,
     ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET,
     ID_VIEW_ZOOM_1, ID_VIEW_ZOOM_1 + 1, ID_VIEW_ZOOM_1 + 2, ID_VIEW_ZOOM_1 + 3,
 };
@@ -78,7 +85,8 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+Ins", ID_EDIT_COPY},      {"Ctrl+V", ID_EDIT_PASTE},       {"Shift+Ins", ID_EDIT_PASTE},
     {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
     {"Ctrl+=", ID_VIEW_ZOOM_IN},     {"Ctrl++", ID_VIEW_ZOOM_IN},     {"Ctrl+-", ID_VIEW_ZOOM_OUT},
-    {"Ctrl+0", ID_VIEW_ZOOM_RESET},  {"F5", ID_VIEW_RELOAD_THEME},
+    {"Ctrl+0", ID_VIEW_ZOOM_RESET},  {"F5", ID_VIEW_RELOAD_THEME},   {"Ctrl+I", ID_VIEW_INSPECT},
+    {"Ctrl+PgDown", ID_VIEW_NEXT_SCREEN}, {"Ctrl+PgUp", ID_VIEW_PREV_SCREEN},
 };
 
 constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -125,6 +133,12 @@ constexpr StringEntry kStrings[] = {
     {ID_VIEW_ZOOM_1 + 1, "放大到两倍\n2x"},
     {ID_VIEW_ZOOM_1 + 2, "放大到三倍\n3x"},
     {ID_VIEW_ZOOM_1 + 3, "放大到四倍\n4x"},
+    {ID_VIEW_INSPECT, "指针指向的元素：图片、文字或填充，及其文件\n检查元素"},
+    {ID_VIEW_MARK_MISSING, "在缺失的图片和 default_icons 占位图片上画斜线\n标记缺失图片"},
+    {ID_VIEW_NEXT_SCREEN, "显示下一屏幕\n下一屏幕"},
+    {ID_VIEW_PREV_SCREEN, "显示上一屏幕\n上一屏幕"},
+    {ID_VIEW_OPTION_MENU, "打开或关闭选项菜单\n选项菜单"},
+    {ID_VIEW_THUMBNAILS, "文件管理器以缩略图显示\n缩略图"},
 };
 
 // The entries of the recent-file list share the first entry's prompt.

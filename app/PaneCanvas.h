@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The window a view draws in: a back buffer the size of the widget. Window
@@ -17,12 +18,20 @@ class PaneCanvas final : public QWidget, public ViewHost {
 public:
     using InputHandler = std::function<void(const ViewInput&)>;
     using StatusHandler = std::function<void(const std::string&)>;
+    // A picture file dropped, or a context menu asked for, at a pane point.
+    using DropHandler = std::function<void(int x, int y, const QString& file)>;
+    using ContextHandler = std::function<void(int x, int y, const QPoint& globalPos)>;
 
     explicit PaneCanvas(QWidget* parent = nullptr);
 
     void SetPaintHandler(PaintHandler handler) { m_host.SetPaintHandler(std::move(handler)); }
     void SetInputHandler(InputHandler handler) { m_onInput = std::move(handler); }
     void SetStatusHandler(StatusHandler handler) { m_onStatus = std::move(handler); }
+    void SetDropHandler(DropHandler handler);
+    void SetContextHandler(ContextHandler handler) { m_onContext = std::move(handler); }
+    // A frame shown over the pane, not part of its pixels; nullopt hides it.
+    void SetOutline(const std::optional<Rect>& outline);
+    const std::optional<Rect>& Outline() const { return m_outline; }
 
     std::unique_ptr<Surface> OpenWindowSurface() override;
     void InvalidateRect(const Rect& rect, bool bErase) override;
@@ -34,16 +43,25 @@ public:
     void SetZoom(int nZoom);
     int Zoom() const { return m_nZoom; }
     const QImage& Pixels() { return m_host.Buffer().Pixels(); }
+    BackBuffer& Buffer() { return m_host.Buffer(); }
+    // Pane pixels for a widget position.
+    QPoint ToPane(const QPoint& position) const;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     OffscreenHost m_host;
     InputHandler m_onInput;
     StatusHandler m_onStatus;
+    DropHandler m_onDrop;
+    ContextHandler m_onContext;
+    std::optional<Rect> m_outline;
     ScanCodeSource m_scanCodes;
     bool m_bPainting = false;
     int m_nZoom = 1;

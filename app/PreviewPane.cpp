@@ -4,6 +4,7 @@
 #include "LumvexView.h"
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
+#include "RecordedPaint.h"
 #include "ThemeWatcher.h"
 #include "ViewInput.h"
 
@@ -21,8 +22,14 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
     connect(this, &CPreviewPane::Painted, m_pWatcher, &ThemeWatcher::Rearm);
     m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
         {
+            // Each file is checked once per paint.
             const IdentityRound round;
-            m_pView->OnDraw(paintSurface);
+            if (m_bRecord || m_bMarkMissing) {
+                m_elements = PaintRecorded(*m_pView, m_pCanvas->Buffer(), paintSurface, m_bMarkMissing);
+            } else {
+                m_elements.clear();
+                m_pView->OnDraw(paintSurface);
+            }
         }
         emit Painted();
         if (m_onPainted)
@@ -31,7 +38,13 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
         QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
     });
     // Pane coordinates, as the canvas reports them.
-    m_pCanvas->SetInputHandler([this](const ViewInput& input) { DeliverInput(*m_pView, input); });
+    m_pCanvas->SetInputHandler([this](const ViewInput& input) {
+        const bool bKey = input.kind == ViewInput::Kind::KeyDown || input.kind == ViewInput::Kind::KeyUp;
+        if (m_onPointer && !bKey)
+            m_onPointer(input);
+        else
+            DeliverInput(*m_pView, input);
+    });
     setWidgetResizable(true);
     setWidget(m_pCanvas);
     FitToPhone();
@@ -46,6 +59,23 @@ void CPreviewPane::InvalidateRect(const Rect& rect, bool bErase) { m_pCanvas->In
 void CPreviewPane::Invalidate(bool bErase) { m_pCanvas->Invalidate(bErase); }
 
 void CPreviewPane::SetStatusText(const std::string& text) { m_pCanvas->SetStatusText(text); }
+
+void CPreviewPane::SetRecording(bool bRecord)
+{
+    if (bRecord == m_bRecord)
+        return;
+    m_bRecord = bRecord;
+    Invalidate(false);
+}
+
+void CPreviewPane::SetMarkMissing(bool bMark)
+{
+    if (bMark == m_bMarkMissing)
+        return;
+    m_bMarkMissing = bMark;
+    // Where the display draws nothing, only erasing takes the marks away.
+    Invalidate(true);
+}
 
 void CPreviewPane::ReloadTheme()
 {

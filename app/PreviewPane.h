@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaintedElement.h"
 #include "ViewHost.h"
 
 #include <QScrollArea>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class CLumvexView;
+struct ViewInput;
 class PaneCanvas;
 class ThemeWatcher;
 class QPrinter;
@@ -45,6 +47,16 @@ public:
 
     ThemeWatcher& Watcher() { return *m_pWatcher; }
 
+    // While set, each paint records its elements (for the inspector and the element list).
+    void SetRecording(bool bRecord);
+    // Hatches missing and default_icons\ pictures over the display at every paint.
+    void SetMarkMissing(bool bMark);
+    bool MarksMissing() const { return m_bMarkMissing; }
+    // The elements of the last paint, in drawing order; empty while nothing records.
+    const std::vector<PaintedElement>& Elements() const { return m_elements; }
+    // While set, pointer input goes to `handler` and not to the phone.
+    void SetPointerCapture(std::function<void(const ViewInput&)> handler) { m_onPointer = std::move(handler); }
+
 signals:
     // After every paint of the view.
     void Painted();
@@ -56,4 +68,8 @@ private:
     std::unique_ptr<CLumvexView> m_pView;
     std::function<void()> m_onPainted;
     ThemeWatcher* m_pWatcher;
+    bool m_bRecord = false;
+    bool m_bMarkMissing = false;
+    std::vector<PaintedElement> m_elements;
+    std::function<void(const ViewInput&)> m_onPointer;
 };

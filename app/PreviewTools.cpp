@@ -3,10 +3,12 @@
 #include "CommandIds.h"
 #include "Commands.h"
 #include "ContactSheet.h"
+#include "ElementInspector.h"
 #include "LumvexView.h"
 #include "MainFrame.h"
 #include "PaneCanvas.h"
 #include "PreviewPane.h"
+#include "ScreenPicker.h"
 #include "ThemeCheckPanel.h"
 #include "ThemeWatcher.h"
 
@@ -51,6 +53,9 @@ CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
             m_pCheckPanel->RefreshIfChanged();
         });
     });
+    m_pPicker = new CScreenPicker(frame, settings);
+    m_pInspector = new CElementInspector(frame, settings);
+    m_pCheckPanel->SetPictureOutliner([this](const std::string& id) { m_pInspector->OutlinePicture(id); });
     ConnectCommands();
     SetZoom(m_settings.value(QString::fromLatin1(kZoomKey), 1).toInt());
 }
@@ -110,7 +115,7 @@ bool CPreviewTools::SavePreview(const QString& file) const { return SavePng(Pane
 
 void CPreviewTools::CopyPreview() const { QGuiApplication::clipboard()->setImage(PanePicture()); }
 
-bool CPreviewTools::ExportScreens(const QString& file) const { return SavePng(PaintContactSheet().picture, file); }
+bool CPreviewTools::ExportScreens(const QString& file) const { return SavePng(PaintContactSheet(m_frame.PreviewPane()->MarksMissing()).picture, file); }
 
 void CPreviewTools::OnSavePreview()
 {

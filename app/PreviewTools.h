@@ -4,6 +4,8 @@
 #include <QString>
 
 class CMainFrame;
+class CElementInspector;
+class CScreenPicker;
 class CThemeCheckPanel;
 class QActionGroup;
 class QSettings;
@@ -27,6 +29,8 @@ public:
     bool ExportScreens(const QString& file) const;
 
     CThemeCheckPanel& CheckPanel() const { return *m_pCheckPanel; }
+    CScreenPicker& Picker() const { return *m_pPicker; }
+    CElementInspector& Inspector() const { return *m_pInspector; }
 
 private:
     void ConnectCommands();
@@ -38,5 +42,7 @@ private:
     QSettings& m_settings;
     QActionGroup* m_pZoomGroup;
     CThemeCheckPanel* m_pCheckPanel;
+    CScreenPicker* m_pPicker;
+    CElementInspector* m_pInspector;
     bool m_bCheckQueued = false;
 };

@@ -2,18 +2,26 @@
 
 #include "CheckText.h"
 #include "LumvexView.h"
+#include "Paths.h"
+#include "TemplateStyle.h"
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
 
 constexpr int kScreenRole = Qt::UserRole;
+constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kThumbnailSide = 24;
 constexpr int kNoScreen = -1;
 
 struct StateCaption {
@@ -43,17 +51,50 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString Size(int width, int height) { return QStringLiteral("%1 x %2").arg(width).arg(height); }
 
-QString Detail(const PictureFinding& finding)
+// A file of the image folder without the folder, which the summary names once.
+QString Shown(const std::string& file, const std::string& imageFolder)
+{
+    if (!imageFolder.empty() && file.rfind(imageFolder, 0) == 0)
+        return QString::fromStdString(file.substr(imageFolder.size()));
+    return QString::fromStdString(file);
+}
+
+QString Detail(const PictureFinding& finding, const std::string& imageFolder)
 {
     const QString standard = Size(finding.picture->width, finding.picture->height);
     switch (finding.state) {
     case PictureState::Missing: return QStringLiteral("标准尺寸 ") + standard;
-    case PictureState::Undecodable: return Text(finding.brokenFile);
+    case PictureState::Undecodable: return Shown(finding.brokenFile, imageFolder);
     case PictureState::WrongSize:
-        return Text(finding.file) + QStringLiteral("  ") + Size(finding.width, finding.height) + QStringLiteral("，标准 ")
+        return Shown(finding.file, imageFolder) + QStringLiteral("  ") + Size(finding.width, finding.height) + QStringLiteral("，标准 ")
                + standard;
-    default: return Text(finding.file);
+    default: return Shown(finding.file, imageFolder);
     }
+}
+
+// What a picture row shows beside its name: a thumbnail, and whether the theme has its own.
+struct PictureLook {
+    QIcon thumbnail;
+    bool bCustomised = true;
+};
+
+PictureLook LookOf(const PictureFinding& finding)
+{
+    PictureLook look;
+    if (finding.file.empty())
+        return look;
+    const QImage picture(QString::fromStdString(ResolvePath(finding.file)));
+    if (picture.isNull())
+        return look;
+    look.thumbnail = QIcon(QPixmap::fromImage(
+        picture.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    // A default_icons\ fallback, or the starter theme's own placeholder left in place.
+    look.bCustomised = finding.state != PictureState::DefaultOnly;
+    if (look.bCustomised && picture.width() == finding.picture->width && picture.height() == finding.picture->height)
+        look.bCustomised = picture.convertToFormat(QImage::Format_ARGB32)
+                           != PaintPlaceholder(finding.id, picture.width(), picture.height())
+                                  .convertToFormat(QImage::Format_ARGB32);
+    return look;
 }
 
 // The folders and files the check reads; the watcher reports changes inside them.
@@ -108,13 +149,29 @@ QTreeWidgetItem* Group(QTreeWidget* list, const QString& caption, int nScreen)
     return group;
 }
 
-void Entry(QTreeWidgetItem* group, const QString& name, const QString& state, const QString& detail, bool bProblem)
+QTreeWidgetItem* Entry(QTreeWidgetItem* group, const QString& name, const QString& state, const QString& detail,
+                       bool bProblem)
 {
     // The state first, so it shows however narrow the panel is.
     auto* item = new QTreeWidgetItem(group, {state, name, detail});
     item->setData(0, kScreenRole, group->data(0, kScreenRole));
     if (bProblem)
         item->setForeground(0, QColor(180, 30, 30));
+    return item;
+}
+
+void PictureEntry(QTreeWidgetItem* group, const PictureFinding& finding, const std::string& imageFolder,
+                  std::map<std::string, PictureLook>& looks)
+{
+    auto known = looks.find(finding.id);
+    if (known == looks.end())
+        known = looks.emplace(finding.id, LookOf(finding)).first;
+    QTreeWidgetItem* item = Entry(group, Text(finding.id), Caption(finding.state), Detail(finding, imageFolder),
+                                  IsProblem(finding.state));
+    item->setData(0, kIdRole, Text(finding.id));
+    item->setIcon(1, known->second.thumbnail);
+    if (!known->second.bCustomised)
+        item->setText(3, QStringLiteral("未定制"));
 }
 
 } // namespace
@@ -124,8 +181,9 @@ CThemeCheckPanel::CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen
       m_pSummary(new QLabel), m_pList(new QTreeWidget)
 {
     setObjectName(QStringLiteral("themeCheck"));
-    m_pList->setColumnCount(3);
-    m_pList->setHeaderLabels({QStringLiteral("状态"), QStringLiteral("图片"), QStringLiteral("文件")});
+    m_pList->setColumnCount(4);
+    m_pList->setHeaderLabels({QStringLiteral("状态"), QStringLiteral("图片"), QStringLiteral("文件"), QString()});
+    m_pList->setIconSize(QSize(kThumbnailSide, kThumbnailSide));
     setMinimumWidth(380);
     m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pSummary->setWordWrap(true);
@@ -167,6 +225,7 @@ void CThemeCheckPanel::Fill()
 {
     m_pSummary->setText(SummaryText(m_report));
     const std::vector<const PictureFinding*> pictures = PicturesWorstFirst(m_report);
+    std::map<std::string, PictureLook> looks;
     m_pList->clear();
     for (const ScreenSummary& screen : m_report.screens) {
         const QString state = screen.Complete() ? QStringLiteral("完整")
@@ -180,13 +239,13 @@ void CThemeCheckPanel::Fill()
                                        screen.screen);
         for (const PictureFinding* finding : pictures)
             if (finding->picture->usage & On(screen.screen))
-                Entry(group, Text(finding->id), Caption(finding->state), Detail(*finding), IsProblem(finding->state));
+                PictureEntry(group, *finding, m_report.imageFolder, looks);
         group->setExpanded(!screen.Complete());
     }
     QTreeWidgetItem* startUp = Group(m_pList, QStringLiteral("启动时的布局"), SCREEN_MAINMENU);
     for (const PictureFinding& finding : m_report.pictures)
         if (finding.picture->usage & kAtStart)
-            Entry(startUp, Text(finding.id), Caption(finding.state), Detail(finding), IsProblem(finding.state));
+            PictureEntry(startUp, finding, m_report.imageFolder, looks);
     QTreeWidgetItem* program = Group(m_pList, QStringLiteral("程序自己的图片 (工作文件夹的 cfg\\)"), kNoScreen);
     for (const ProgramPictureFinding& finding : m_report.programPictures)
         Entry(program, Text(finding.file),
@@ -231,4 +290,7 @@ void CThemeCheckPanel::OnChosen(QTreeWidgetItem* item)
     const int nScreen = item ? item->data(0, kScreenRole).toInt() : kNoScreen;
     if (nScreen != kNoScreen && m_chooseScreen)
         m_chooseScreen(nScreen);
+    const QString id = item ? item->data(0, kIdRole).toString() : QString();
+    if (!id.isEmpty() && m_outline)
+        m_outline(id.toStdString());
 }

@@ -61,6 +61,7 @@ void Image::Clear()
 {
     m_pixels.reset();
     m_source.clear();
+    m_themeId.clear();
 }
 
 std::uint32_t Image::GetWidth() const { return m_pixels ? std::uint32_t(m_pixels->width()) : 0; }
@@ -69,8 +70,12 @@ std::uint32_t Image::GetHeight() const { return m_pixels ? std::uint32_t(m_pixel
 
 void Image::Draw(Surface& surface, const Rect& rect) const
 {
-    if (!m_pixels)
+    if (!m_pixels) {
+        // Nothing is drawn; a surface that records its elements still learns where it would have been.
+        if (!m_themeId.empty())
+            surface.DrawMissingPicture(*this, rect);
         return;
+    }
     const std::int32_t width = rect.Width() < 0 ? std::int32_t(GetWidth()) : rect.Width();
     const std::int32_t height = rect.Height() < 0 ? std::int32_t(GetHeight()) : rect.Height();
     if (width == 0 || height == 0)
@@ -81,4 +86,17 @@ void Image::Draw(Surface& surface, const Rect& rect) const
 void Image::Draw(Surface& surface, int x, int y) const
 {
     Draw(surface, Rect{x, y, WrapAdd(x, std::int32_t(GetWidth())), WrapAdd(y, std::int32_t(GetHeight()))});
+}
+
+bool Image::CoversAt(const Rect& target, int x, int y) const
+{
+    const std::int64_t width = std::int64_t(target.right) - target.left;
+    const std::int64_t height = std::int64_t(target.bottom) - target.top;
+    if (!m_pixels || width <= 0 || height <= 0 || x < target.left || y < target.top || x >= target.right
+        || y >= target.bottom)
+        return false;
+    // The source pixel nearest-neighbour stretching puts there.
+    const int sx = int((x - target.left) * std::int64_t(m_pixels->width()) / width);
+    const int sy = int((y - target.top) * std::int64_t(m_pixels->height()) / height);
+    return qAlpha(m_pixels->pixel(sx, sy)) != 0;
 }

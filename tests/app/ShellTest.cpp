@@ -171,7 +171,10 @@ private slots:
         });
         Compare(Shown(bar[2]->menu()->actions()), {
             {"工具栏(&T)", "", true}, {"状态栏(&S)", "", true}, {"", "", true},
-            {"主题检查", "", true}, {"重新载入主题", "F5", true}, {"", "", true},
+            {"主题检查", "", true}, {"重新载入主题", "F5", true}, {"检查元素", "Ctrl+I", true},
+            {"标记缺失图片", "", true}, {"", "", true},
+            {"屏幕(&R)", "", true}, {"下一屏幕", "Ctrl+PgDown", true}, {"上一屏幕", "Ctrl+PgUp", true},
+            {"选项菜单", "", true}, {"缩略图", "", false}, {"", "", true},
             {"放大", "Ctrl+=", true}, {"缩小", "Ctrl+-", false}, {"原始大小", "Ctrl+0", true},
             {"1x", "", true}, {"2x", "", true}, {"3x", "", true}, {"4x", "", true},
         });

@@ -1,6 +1,7 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
 #include "RenderArguments.h"
+#include "ReplaceCommand.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,8 +66,8 @@ TEST(CommandLines, EveryHelpNamesEveryOption)
     ExpectHelpMatchesOptions(orvanta.out, {OrvantaSyntax()});
     const ToolRun theme = RunProgram(QStringLiteral(ORVANTA_THEME), {"--help"});
     EXPECT_EQ(theme.status, 0);
-    ExpectHelpMatchesOptions(theme.out, {CheckSyntax()});
-    for (const char* command : {"sample DIR", "template DIR", "check"})
+    ExpectHelpMatchesOptions(theme.out, {CheckSyntax(), ReplaceSyntax(), UndoSyntax()});
+    for (const char* command : {"sample DIR", "template DIR", "check", "replace", "undo"})
         EXPECT_TRUE(theme.out.contains(QStringLiteral("\norvanta-theme ") + command)) << command;
     const ToolRun check = RunProgram(QStringLiteral(ORVANTA_THEME), {"check", "--help"});
     EXPECT_EQ(check.status, 0);

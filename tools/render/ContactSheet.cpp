@@ -5,6 +5,7 @@
 #include "PictureTable.h"
 #include "Public.h"
 #include "PngFile.h"
+#include "RecordedPaint.h"
 
 #include <QPainter>
 
@@ -28,7 +29,7 @@ constexpr TileState kStates[] = {
 };
 
 // The display as the pane shows it after a paint in that state.
-QImage PaintDisplay(int nScreen, const TileState& state, bool& bShown)
+QImage PaintDisplay(int nScreen, const TileState& state, bool bMarkMissing, bool& bShown)
 {
     OffscreenHost host(1, 1);
     // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the folders
@@ -39,7 +40,12 @@ QImage PaintDisplay(int nScreen, const TileState& state, bool& bShown)
     view.ReloadTheme();
     const Rect extent = view.PaneExtent();
     host.Buffer().Resize(extent.Width(), extent.Height());
-    host.SetPaintHandler([&view](Surface& paintSurface) { view.OnDraw(paintSurface); });
+    host.SetPaintHandler([&](Surface& paintSurface) {
+        if (bMarkMissing)
+            PaintRecorded(view, host.Buffer(), paintSurface, true);
+        else
+            view.OnDraw(paintSurface);
+    });
     view.m_nScreen = nScreen;
     view.m_bOptionMenu = state.bOptionMenu;
     view.m_bThumbnailView = state.bThumbnails;
@@ -63,7 +69,7 @@ QString Label(int nScreen, const TileState& state)
 
 } // namespace
 
-ContactSheet PaintContactSheet()
+ContactSheet PaintContactSheet(bool bMarkMissing)
 {
     struct Drawn {
         ContactTile tile;
@@ -74,7 +80,7 @@ ContactSheet PaintContactSheet()
         QImage plain;
         for (const TileState& state : kStates) {
             bool bShown = true;
-            QImage display = PaintDisplay(nScreen, state, bShown);
+            QImage display = PaintDisplay(nScreen, state, bMarkMissing, bShown);
             if (plain.isNull())
                 plain = display;
             // A state that draws what the plain screen draws adds nothing to the sheet.

@@ -22,7 +22,8 @@ struct ContactSheet {
 
 // Every screen drawn by the program's view in the current folder with the shared paths in use,
 // with its option menu and with thumbnails where those change what it shows, in one labelled grid.
-ContactSheet PaintContactSheet();
+// With bMarkMissing each tile hatches its missing and default_icons\ pictures, as the pane does.
+ContactSheet PaintContactSheet(bool bMarkMissing = false);
 
 // Writes the picture whole or not at all.
 bool SavePng(const QImage& picture, const QString& file);

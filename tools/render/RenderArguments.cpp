@@ -31,6 +31,11 @@ constexpr CommandOption kRenderOptions[] = {
     {"--no-cache", nullptr, "read every picture and ini file from disk at each use (same pixels)"},
     {"--contact-sheet", "FILE.png", "write every screen, with and without its option menu, as one\n"
                                     "labelled grid of display-sized tiles"},
+    {"--at", "X,Y", "print the elements covering pane point (X, Y), topmost first, one a line:\n"
+                    "picture ID FILE L,T,R,B / text TEXT FONT_SECTION L,T,R,B / fill #RRGGBB - L,T,R,B"},
+    {"--elements", nullptr, "print every element of the last paint in drawing order as one JSON array"},
+    {"--mark-missing", nullptr, "hatch missing and default_icons\\ pictures over the display (also in\n"
+                                "--contact-sheet)"},
 };
 
 std::string Upper(std::string text)
@@ -60,6 +65,26 @@ std::optional<PaneSize> ParseSize(const std::string& text)
     if (!width || !height || *width < 1 || *height < 1 || *width > kLargestSide || *height > kLargestSide)
         return std::nullopt;
     return PaneSize{*width, *height};
+}
+
+// "X,Y" with both in pane pixels; a point left of or above the pane is still a point.
+std::optional<PanePoint> ParsePoint(const std::string& text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return std::nullopt;
+    const auto coordinate = [](const std::string& part) -> std::optional<int> {
+        const bool negative = !part.empty() && part[0] == '-';
+        const auto value = ParseNumber(negative ? part.substr(1) : part);
+        if (!value)
+            return std::nullopt;
+        return negative ? -*value : *value;
+    };
+    const auto x = coordinate(text.substr(0, comma));
+    const auto y = coordinate(text.substr(comma + 1));
+    if (!x || !y)
+        return std::nullopt;
+    return PanePoint{*x, *y};
 }
 
 std::string ScreenList()
@@ -138,6 +163,15 @@ std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::strin
     parsed.printState = given->Has("--state");
     parsed.printLookups = given->Has("--lookups");
     parsed.noCache = given->Has("--no-cache");
+    parsed.printElements = given->Has("--elements");
+    parsed.markMissing = given->Has("--mark-missing");
+    if (given->Has("--at")) {
+        parsed.at = ParsePoint(given->Value("--at"));
+        if (!parsed.at) {
+            error = "--at: \"" + given->Value("--at") + "\" is not X,Y";
+            return std::nullopt;
+        }
+    }
     if (given->Has("--screen")) {
         parsed.screen = ParseScreen(given->Value("--screen"));
         if (!parsed.screen) {

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+struct PanePoint {
+    int x = 0;
+    int y = 0;
+};
+
 struct PaneSize {
     int width = 0;
     int height = 0;
@@ -24,6 +29,9 @@ struct RenderArguments {
     std::optional<PaneSize> size;    // empty: fit what the pane shows
     std::string contactSheet;        // empty: no sheet of every screen
     bool noCache = false;            // every file read from disk at each use
+    std::optional<PanePoint> at;     // print the elements covering this point
+    bool printElements = false;
+    bool markMissing = false;        // hatch missing and default_icons\ pictures
 };
 
 // The options and the help are one table.

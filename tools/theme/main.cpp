@@ -3,6 +3,7 @@
 #include "InstalledPictures.h"
 #include "CommandSyntax.h"
 #include "ProgramArguments.h"
+#include "ReplaceCommand.h"
 #include "ThemeExit.h"
 #include "ThemeKit.h"
 
@@ -38,6 +39,9 @@ int RunCheckCommand(const GivenCommand& given)
 {
     return RunCheck(CheckArgumentsOf(given), std::cout, std::cerr);
 }
+
+int RunReplaceCommand(const GivenCommand& given) { return RunReplace(given, std::cout, std::cerr); }
+int RunUndoCommand(const GivenCommand& given) { return RunUndo(given, std::cout, std::cerr); }
 
 // A command that writes one folder, DIR.
 CommandSyntax FolderSyntax(const char* command, const char* summary)
@@ -79,6 +83,8 @@ constexpr ThemeCommand kCommands[] = {
     {"sample", &SampleSyntax, &RunSample},
     {"template", &TemplateSyntax, &RunTemplate},
     {"check", &CheckSyntax, &RunCheckCommand},
+    {"replace", &ReplaceSyntax, &RunReplaceCommand},
+    {"undo", &UndoSyntax, &RunUndoCommand},
 };
 
 std::vector<CommandSyntax> EverySyntax()
