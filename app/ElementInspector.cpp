@@ -1,4 +1,5 @@
 #include "ElementInspector.h"
+#include "StoredSetting.h"
 
 #include "CommandIds.h"
 #include "LumvexView.h"
@@ -119,7 +120,7 @@ CElementInspector::CElementInspector(CMainFrame& frame, QSettings& settings)
     mark->setEnabled(true);
     connect(mark, &QAction::toggled, this, [this](bool bMark) {
         m_preview.SetMarkMissing(bMark);
-        m_settings.setValue(QString::fromLatin1(kMarkMissingKey), bMark);
+        StoreSetting(m_settings, QString::fromLatin1(kMarkMissingKey), bMark, true);
     });
     mark->setChecked(m_settings.value(QString::fromLatin1(kMarkMissingKey), true).toBool());
     m_preview.SetMarkMissing(mark->isChecked());

@@ -1,4 +1,5 @@
 #include "PreviewTools.h"
+#include "StoredSetting.h"
 
 #include "CommandIds.h"
 #include "Commands.h"
@@ -94,10 +95,7 @@ void CPreviewTools::SetZoom(int nZoom)
     m_frame.Command(ID_VIEW_ZOOM_1 + nZoom - 1)->setChecked(true);
     m_frame.Command(ID_VIEW_ZOOM_IN)->setEnabled(nZoom < kLargestZoom);
     m_frame.Command(ID_VIEW_ZOOM_OUT)->setEnabled(nZoom > 1);
-    // Unchanged, it is not written: a settings write at start-up would hold back the first frame.
-    const QString key = QString::fromLatin1(kZoomKey);
-    if (m_settings.value(key).toString() != QString::number(nZoom))
-        m_settings.setValue(key, nZoom);
+    StoreSetting(m_settings, QString::fromLatin1(kZoomKey), nZoom);
 }
 
 int CPreviewTools::Zoom() const { return m_frame.PreviewPane()->Zoom(); }

@@ -1,4 +1,5 @@
 #include "ScreenPicker.h"
+#include "StoredSetting.h"
 
 #include "CommandIds.h"
 #include "LumvexView.h"
@@ -105,7 +106,7 @@ void CScreenPicker::Follow()
         thumbnails->setChecked(phone.m_bThumbnailView);
     for (QAction* step : {m_frame.Command(ID_VIEW_NEXT_SCREEN), m_frame.Command(ID_VIEW_PREV_SCREEN)})
         step->setEnabled(true);
-    m_settings.setValue(QString::fromLatin1(kScreenKey), nScreen);
-    m_settings.setValue(QString::fromLatin1(kOptionMenuKey), optionMenu->isChecked());
-    m_settings.setValue(QString::fromLatin1(kThumbnailsKey), thumbnails->isChecked());
+    StoreSetting(m_settings, QString::fromLatin1(kScreenKey), nScreen, 0);
+    StoreSetting(m_settings, QString::fromLatin1(kOptionMenuKey), optionMenu->isChecked(), false);
+    StoreSetting(m_settings, QString::fromLatin1(kThumbnailsKey), thumbnails->isChecked(), false);
 }
