@@ -29,7 +29,7 @@ constexpr TileState kStates[] = {
 };
 
 // The display as the pane shows it after a paint in that state.
-QImage PaintDisplay(int nScreen, const TileState& state, bool& bShown)
+QImage PaintDisplay(int nScreen, const TileState& state, bool& bShown, const CLumvexView::LookupObserver& onLookup)
 {
     OffscreenHost host(1, 1);
     // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the one in use.
@@ -39,6 +39,7 @@ QImage PaintDisplay(int nScreen, const TileState& state, bool& bShown)
     const Rect extent = view.PaneExtent();
     host.Buffer().Resize(extent.Width(), extent.Height());
     host.SetPaintHandler([&view](Surface& paintSurface) { view.OnDraw(paintSurface); });
+    view.SetLookupObserver(onLookup);
     view.m_nScreen = nScreen;
     view.m_bOptionMenu = state.bOptionMenu;
     view.m_bThumbnailView = state.bThumbnails;
@@ -62,27 +63,36 @@ QString Label(int nScreen, const TileState& state)
 
 } // namespace
 
-ContactSheet PaintContactSheet()
+std::vector<ContactVariant> PaintContactVariants(const VariantLookupObserver& onLookup)
 {
-    struct Drawn {
-        ContactTile tile;
-        QImage display;
-    };
-    std::vector<Drawn> drawn;
+    std::vector<ContactVariant> drawn;
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
         QImage plain;
         for (const TileState& state : kStates) {
+            const ContactTile tile{nScreen, state.bOptionMenu, state.bThumbnails, QRect(), Label(nScreen, state)};
+            // Lookups are held back until the state proves to add a tile of its own.
+            std::vector<std::pair<std::string, std::string>> lookups;
             bool bShown = true;
-            QImage display = PaintDisplay(nScreen, state, bShown);
+            QImage display = PaintDisplay(nScreen, state, bShown, [&](const std::string& id, const std::string& file) {
+                if (onLookup)
+                    lookups.emplace_back(id, file);
+            });
             if (plain.isNull())
                 plain = display;
             // A state that draws what the plain screen draws adds nothing to the sheet.
             else if (!bShown || display == plain)
                 continue;
-            drawn.push_back({{nScreen, state.bOptionMenu, state.bThumbnails, QRect(), Label(nScreen, state)}, display});
+            for (const auto& [id, file] : lookups)
+                onLookup(tile, id, file);
+            drawn.push_back({tile, display});
         }
     }
+    return drawn;
+}
 
+ContactSheet PaintContactSheet()
+{
+    const std::vector<ContactVariant> drawn = PaintContactVariants();
     const int count = int(drawn.size());
     const int rows = (count + kColumns - 1) / kColumns;
     const int width = kGap + kColumns * (kDisplayWidth + kGap);

@@ -1,4 +1,5 @@
 #include "CheckCommand.h"
+#include "CompareCommands.h"
 #include "ThemeExit.h"
 #include "ThemeKit.h"
 
@@ -17,6 +18,11 @@ constexpr const char* kUsage =
     "                                    the ini files at their defaults and a list of all pictures\n"
     "       orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all]\n"
     "                                    report what a theme lacks or has wrong\n"
+    "       orvanta-theme snapshot [-C DIR] --out SNAPDIR\n"
+    "                                    write every contact-sheet variant and a manifest\n"
+    "       orvanta-theme diff A B | diff A --against SNAPDIR [--threshold T] [--max-diff-pixels N]\n"
+    "                          [--out DIR] [--json]\n"
+    "                                    compare two themes, or a theme with a snapshot\n"
     "       orvanta-theme --help | --version\n";
 
 int Usage(FILE* stream, int status)
@@ -37,11 +43,24 @@ int main(int argc, char** argv)
         return kThemeDone;
     }
     const bool check = !args.empty() && args[0] == "check";
+    const bool snapshot = !args.empty() && args[0] == "snapshot";
+    const bool diff = !args.empty() && args[0] == "diff";
     const bool sample = args.size() == 2 && args[0] == "sample";
     const bool starter = args.size() == 2 && args[0] == "template";
-    if (check && args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
-        std::fputs(kCheckUsage, stdout);
+    const bool subcommandHelp = args.size() == 2 && (args[1] == "--help" || args[1] == "-h");
+    if (subcommandHelp && (check || snapshot || diff)) {
+        std::fputs(check ? kCheckUsage : snapshot ? kSnapshotUsage : kDiffUsage, stdout);
         return kThemeDone;
+    }
+    const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
+    std::string parseError;
+    const std::optional<SnapshotArguments> snapshotArgs =
+        snapshot ? ParseSnapshotArguments(rest, parseError) : std::nullopt;
+    const std::optional<DiffArguments> diffArgs = diff ? ParseDiffArguments(rest, parseError) : std::nullopt;
+    if ((snapshot && !snapshotArgs) || (diff && !diffArgs)) {
+        std::fprintf(stderr, "orvanta-theme %s: %s\n%s", args[0].c_str(), parseError.c_str(),
+                     snapshot ? kSnapshotUsage : kDiffUsage);
+        return kThemeBadUsage;
     }
     std::optional<CheckArguments> checkArgs;
     if (check) {
@@ -51,7 +70,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "orvanta-theme check: %s\n%s", error.c_str(), kCheckUsage);
             return kThemeBadUsage;
         }
-    } else if ((!sample && !starter) || args[1].empty()) {
+    } else if (!snapshot && !diff && ((!sample && !starter) || args[1].empty())) {
         return Usage(stderr, kThemeBadUsage);
     }
 
@@ -63,6 +82,10 @@ int main(int argc, char** argv)
 
     if (checkArgs)
         return RunCheck(*checkArgs, std::cout, std::cerr);
+    if (snapshotArgs)
+        return RunSnapshot(*snapshotArgs, ORVANTA_VERSION, std::cerr);
+    if (diffArgs)
+        return RunDiff(*diffArgs, std::cout, std::cerr);
     const QString folder = QString::fromLocal8Bit(args[1].c_str());
     const QString error = sample ? WriteSampleFolder(folder) : WriteTemplateTheme(folder);
     if (!error.isEmpty()) {
