@@ -7,6 +7,7 @@
 #include "Paths.h"
 #include "PreviewPane.h"
 #include "PreviewTools.h"
+#include "ThemeComparison.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -96,6 +97,7 @@ bool CLumvexApp::ProcessShellCommand()
         std::fprintf(stderr, "orvanta: cannot open %s\n", qPrintable(line->file));
         // The tools belong to the frame and go with it.
         m_pPreviewTools = nullptr;
+        m_pComparison = nullptr;
         m_pMainWnd.reset();
         return false;
     }
@@ -123,6 +125,7 @@ bool CLumvexApp::CreateDocumentAndFrame()
     }
     ConnectCommands();
     m_pPreviewTools = new CPreviewTools(*m_pMainWnd, *m_pSettings);
+    m_pComparison = new CThemeComparison(*m_pMainWnd);
     m_docFile.OnNewDocument();
     DocumentChanged();
     m_pMainWnd->InitialUpdateFrame();

@@ -43,13 +43,6 @@ void PaneCanvas::SetStatusText(const std::string& text)
         m_onStatus(text);
 }
 
-namespace {
-
-// Pane pixels for a zoomed widget position; a pointer dragged off to the left or top stays negative.
-int Unzoomed(int nPosition, int nZoom) { return nPosition >= 0 ? nPosition / nZoom : -((-nPosition + nZoom - 1) / nZoom); }
-
-} // namespace
-
 void PaneCanvas::SetZoom(int nZoom)
 {
     if (nZoom < 1 || nZoom == m_nZoom)

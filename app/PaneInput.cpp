@@ -186,3 +186,5 @@ std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource sour
         return std::nullopt;
     }
 }
+
+int Unzoomed(int nPosition, int nZoom) { return nPosition >= 0 ? nPosition / nZoom : -((-nPosition + nZoom - 1) / nZoom); }

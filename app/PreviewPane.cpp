@@ -30,7 +30,7 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
         QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
     });
     // Pane coordinates, as the canvas reports them.
-    m_pCanvas->SetInputHandler([this](const ViewInput& input) { DeliverInput(*m_pView, input); });
+    m_pCanvas->SetInputHandler([this](const ViewInput& input) { Deliver(input); });
     setWidgetResizable(true);
     setWidget(m_pCanvas);
     FitToPhone();
@@ -52,6 +52,13 @@ void CPreviewPane::SetZoom(int nZoom)
 {
     m_pCanvas->SetZoom(nZoom);
     FitToPhone();
+}
+
+void CPreviewPane::Deliver(const ViewInput& input)
+{
+    DeliverInput(*m_pView, input);
+    if (m_onInput)
+        m_onInput(input);
 }
 
 int CPreviewPane::Zoom() const { return m_pCanvas->Zoom(); }

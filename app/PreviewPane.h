@@ -11,6 +11,7 @@ class CLumvexView;
 class PaneCanvas;
 class ThemeWatcher;
 class QPrinter;
+struct ViewInput;
 
 // The right-hand pane: hosts the simulated phone, scrolling when the window
 // is smaller than the phone and its path labels.
@@ -42,6 +43,11 @@ public:
 
     ThemeWatcher& Watcher() { return *m_pWatcher; }
 
+    // Input for the view as the pane delivers its own; the observer then sees it too.
+    void Deliver(const ViewInput& input);
+    // Told every input after the view has it, for a second phone that follows this one.
+    void SetInputObserver(std::function<void(const ViewInput&)> observer) { m_onInput = std::move(observer); }
+
 signals:
     // After every paint of the view.
     void Painted();
@@ -52,5 +58,6 @@ private:
     PaneCanvas* m_pCanvas;
     std::unique_ptr<CLumvexView> m_pView;
     std::function<void()> m_onPainted;
+    std::function<void(const ViewInput&)> m_onInput;
     ThemeWatcher* m_pWatcher;
 };

@@ -81,18 +81,6 @@ void SetFocusedCaptionColour(const QString& commonIni, const std::string& colour
     WriteFile(commonIni.toStdString(), text);
 }
 
-void CopyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir())
-            CopyFolder(entry.filePath(), target);
-        else
-            ASSERT_TRUE(QFile::copy(entry.filePath(), target)) << target.toStdString();
-    }
-}
-
 constexpr const char* kPicture = "calculator_display_area_bg";
 
 struct CompareTool : ::testing::Test {
@@ -103,7 +91,7 @@ struct CompareTool : ::testing::Test {
     void SetUp() override
     {
         ASSERT_EQ(WriteSampleFolder(a), QString());
-        CopyFolder(a, b);
+        ASSERT_TRUE(CopyFolder(a, b));
     }
     QString InB(const char* path) const { return b + QLatin1Char('/') + QLatin1String(path); }
     QString BPicture() const { return InB("icons/") + QLatin1String(kPicture) + QStringLiteral(".png"); }

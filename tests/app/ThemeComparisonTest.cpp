@@ -1,0 +1,156 @@
+#include "CommandIds.h"
+#include "ComparePane.h"
+#include "LumvexView.h"
+#include "MainFrame.h"
+#include "PaneCanvas.h"
+#include "PreviewPane.h"
+#include "Public.h"
+#include "ReferenceTheme.h"
+#include "ShellTestSupport.h"
+#include "ThemeComparison.h"
+#include "ThemeKit.h"
+#include "ViewInput.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+void Settle(RunningShell& shell)
+{
+    SettlePreview(shell.Preview());
+    QCoreApplication::processEvents();
+    SettlePreview(shell.Preview());
+}
+
+// Sets the colour of the screen titles in a working folder's theme.
+void SetTitleColour(const QString& folder, const std::string& colour)
+{
+    const std::string ini = (folder + "/ini/common.ini").toStdString();
+    std::string text = ReadFile(ini);
+    const std::size_t at = text.find("Color=0x16324A", text.find("[Font_HeaderAStd]"));
+    QVERIFY(at != std::string::npos);
+    text.replace(at, 14, "Color=" + colour);
+    WriteFile(ini, text);
+}
+
+} // namespace
+
+// A reference theme beside the theme: same screen, same input, its own folder.
+class ThemeComparisonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aCopyOfTheThemeDiffersNowhereAndClosingLeavesOnePhone()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        const QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
+        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+        RunningShell shell;
+        CThemeComparison& comparison = *shell.App().Comparison();
+        QVERIFY(!shell.Frame().Command(ID_FILE_CLOSE_COMPARE)->isEnabled());
+        QVERIFY(comparison.Open(reference));
+        Settle(shell);
+        QVERIFY(comparison.Pane().isVisibleTo(&shell.Frame()));
+        QCOMPARE(comparison.DifferingPixels(), 0L);
+        QCOMPARE(comparison.Pane().Picture().convertToFormat(QImage::Format_RGB32),
+                 shell.Preview().Canvas().Pixels().convertToFormat(QImage::Format_RGB32));
+
+        shell.Frame().Command(ID_FILE_CLOSE_COMPARE)->trigger();
+        QVERIFY(!comparison.IsOpen());
+        QVERIFY(!comparison.Pane().isVisibleTo(&shell.Frame()));
+        QDir(reference).removeRecursively();
+    }
+
+    void bothPhonesTakeTheInputAndTheThemeKeepsItsFolder()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        const QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
+        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+        SetTitleColour(reference, "0xC00000");
+        // The reference's image folder is its own: a path the theme's globals must never take.
+        RunningShell shell;
+        const QString folder = QDir::currentPath();
+        const std::string icons = g_strIconPath;
+        CThemeComparison& comparison = *shell.App().Comparison();
+        QVERIFY(comparison.Open(reference));
+        Settle(shell);
+        QCOMPARE(comparison.DifferingPixels(), 0L);  // the idle screen has no title
+
+        // The right soft key of the idle screen opens the main menu, in both phones; its title differs.
+        const QPoint softKey(250, 425);
+        QTest::mouseClick(&shell.Preview().Canvas(), Qt::LeftButton, {}, softKey);
+        QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_MAINMENU));
+        Settle(shell);
+        QCOMPARE(comparison.Reference()->View().m_nScreen, int(SCREEN_MAINMENU));
+        QVERIFY(comparison.DifferingPixels() > 0);
+        QCOMPARE(QDir::currentPath(), folder);
+        QCOMPARE(g_strIconPath, icons);
+
+        // Input on the comparison's pane reaches both too: the same soft key goes back.
+        QTest::mouseClick(&comparison.Pane(), Qt::LeftButton, {}, softKey);
+        QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_IDLE));
+        Settle(shell);
+        QCOMPARE(comparison.Reference()->View().m_nScreen, int(SCREEN_IDLE));
+        QDir(reference).removeRecursively();
+    }
+
+    void theModesShowTheDifferenceAndTakeTurns()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        const QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
+        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+        SetTitleColour(reference, "0xC00000");
+        RunningShell shell;
+        shell.Preview().View().m_nScreen = SCREEN_MAINMENU;
+        shell.Preview().Invalidate(true);
+        CThemeComparison& comparison = *shell.App().Comparison();
+        QVERIFY(comparison.Open(reference));
+        Settle(shell);
+        const QImage theme = shell.Preview().Canvas().Pixels().convertToFormat(QImage::Format_RGB32);
+        const QImage other = comparison.Reference()->Pixels().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(theme != other);
+
+        shell.Frame().Command(ID_VIEW_COMPARE_DIFFERENCE)->trigger();
+        QCOMPARE(comparison.Pane().Picture(), DifferencePicture(theme, other));
+
+        shell.Frame().Command(ID_VIEW_COMPARE_FLICKER)->trigger();
+        QSet<qint64> seen;
+        for (int i = 0; i < 3; ++i) {
+            seen.insert(comparison.Pane().Picture().convertToFormat(QImage::Format_RGB32) == theme ? 1 : 2);
+            QTest::qWait(kFlickerMs + 100);
+        }
+        QCOMPARE(seen.size(), 2);
+        QDir(reference).removeRecursively();
+    }
+
+    void anEditOfTheReferenceIsShown()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        const QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
+        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+        RunningShell shell;
+        shell.Preview().View().m_nScreen = SCREEN_MAINMENU;
+        shell.Preview().Invalidate(true);
+        CThemeComparison& comparison = *shell.App().Comparison();
+        QVERIFY(comparison.Open(reference));
+        Settle(shell);
+        QCOMPARE(comparison.DifferingPixels(), 0L);
+        SetTitleColour(reference, "0xC00000");
+        QTRY_VERIFY_WITH_TIMEOUT(comparison.DifferingPixels() > 0, 5000);
+        QDir(reference).removeRecursively();
+    }
+};
+
+QTEST_MAIN(ThemeComparisonTest)
+#include "ThemeComparisonTest.moc"
