@@ -43,15 +43,12 @@ QMenu* MenuOf(QAction* action)
 } // namespace
 
 CThemeComparison::CThemeComparison(CMainFrame& frame)
-    : QObject(&frame), m_frame(frame), m_pPane(new ComparePane), m_pCount(new QLabel), m_pModes(new QActionGroup(this))
+    : QObject(&frame), m_frame(frame), m_pCount(new QLabel), m_pModes(new QActionGroup(this))
 {
-    frame.Splitter()->addWidget(m_pPane);
-    m_pPane->hide();
     frame.StatusBar()->addPermanentWidget(m_pCount);
     m_pCount->hide();
     CPreviewPane& preview = *frame.PreviewPane();
     // Input on either phone reaches the theme's view first, then the reference.
-    m_pPane->SetInputHandler([&preview](const ViewInput& input) { preview.Deliver(input); });
     preview.SetInputObserver([this, &preview](const ViewInput& input) {
         if (!m_pReference)
             return;
@@ -93,9 +90,24 @@ bool CThemeComparison::Open(const QString& folder)
     Close();
     m_pReference = new ReferenceTheme(folder, this);
     connect(m_pReference, &ReferenceTheme::Painted, this, &CThemeComparison::Refresh);
-    m_pReference->Follow(m_frame.PreviewPane()->View());
-    m_pPane->show();
+    CPreviewPane& preview = *m_frame.PreviewPane();
+    m_pReference->Follow(preview.View());
+    m_pPane = new ComparePane;
+    m_pPane->SetInputHandler([&preview](const ViewInput& input) { preview.Deliver(input); });
+    m_pPane->SetMode(m_mode);
+    m_frame.Splitter()->addWidget(m_pPane);
     m_pCount->show();
+    // The two phones share the room the preview had.
+    QSplitter& splitter = *m_frame.Splitter();
+    QList<int> sizes = splitter.sizes();
+    const int theme = splitter.indexOf(&preview);
+    const int reference = splitter.indexOf(m_pPane);
+    if (theme >= 0 && reference >= 0) {
+        const int room = sizes[theme] + sizes[reference];
+        sizes[theme] = room / 2;
+        sizes[reference] = room - room / 2;
+        splitter.setSizes(sizes);
+    }
     Refresh();
     UpdateCommands();
     return true;
@@ -105,7 +117,8 @@ void CThemeComparison::Close()
 {
     delete m_pReference;
     m_pReference = nullptr;
-    m_pPane->hide();
+    delete m_pPane;
+    m_pPane = nullptr;
     m_pCount->hide();
     UpdateCommands();
 }
@@ -115,12 +128,14 @@ void CThemeComparison::SetMode(CompareMode mode)
     for (const ModeCommand& command : kModeCommands)
         if (command.mode == mode)
             m_frame.Command(command.nID)->setChecked(true);
-    m_pPane->SetMode(mode);
+    m_mode = mode;
+    if (m_pPane)
+        m_pPane->SetMode(mode);
 }
 
 void CThemeComparison::Refresh()
 {
-    if (!m_pReference)
+    if (!m_pReference || !m_pPane)
         return;
     CPreviewPane& preview = *m_frame.PreviewPane();
     const QImage& theme = preview.Canvas().Pixels();

@@ -25,7 +25,8 @@ public:
     void SetMode(CompareMode mode);
 
     bool IsOpen() const { return m_pReference != nullptr; }
-    ComparePane& Pane() const { return *m_pPane; }
+    // While open: the reference's pane in the splitter.
+    ComparePane* Pane() const { return m_pPane; }
     ReferenceTheme* Reference() const { return m_pReference; }
     // Display pixels of the current screen that differ between the two phones.
     long DifferingPixels() const { return m_nDiffering; }
@@ -36,7 +37,8 @@ private:
 
     CMainFrame& m_frame;
     ReferenceTheme* m_pReference = nullptr;
-    ComparePane* m_pPane;
+    ComparePane* m_pPane = nullptr;
+    CompareMode m_mode = CompareMode::SideBySide;
     QLabel* m_pCount;
     QActionGroup* m_pModes;
     long m_nDiffering = 0;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QSplitter>
 #include <QTest>
 
 namespace {
@@ -55,14 +56,15 @@ private slots:
         QVERIFY(!shell.Frame().Command(ID_FILE_CLOSE_COMPARE)->isEnabled());
         QVERIFY(comparison.Open(reference));
         Settle(shell);
-        QVERIFY(comparison.Pane().isVisibleTo(&shell.Frame()));
+        QVERIFY(comparison.Pane()->isVisibleTo(&shell.Frame()));
+        QCOMPARE(shell.Frame().Splitter()->count(), 3);
         QCOMPARE(comparison.DifferingPixels(), 0L);
-        QCOMPARE(comparison.Pane().Picture().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(comparison.Pane()->Picture().convertToFormat(QImage::Format_RGB32),
                  shell.Preview().Canvas().Pixels().convertToFormat(QImage::Format_RGB32));
 
         shell.Frame().Command(ID_FILE_CLOSE_COMPARE)->trigger();
         QVERIFY(!comparison.IsOpen());
-        QVERIFY(!comparison.Pane().isVisibleTo(&shell.Frame()));
+        QCOMPARE(shell.Frame().Splitter()->count(), 2);
         QDir(reference).removeRecursively();
     }
 
@@ -94,7 +96,7 @@ private slots:
         QCOMPARE(g_strIconPath, icons);
 
         // Input on the comparison's pane reaches both too: the same soft key goes back.
-        QTest::mouseClick(&comparison.Pane(), Qt::LeftButton, {}, softKey);
+        QTest::mouseClick(comparison.Pane(), Qt::LeftButton, {}, softKey);
         QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_IDLE));
         Settle(shell);
         QCOMPARE(comparison.Reference()->View().m_nScreen, int(SCREEN_IDLE));
@@ -120,12 +122,12 @@ private slots:
         QVERIFY(theme != other);
 
         shell.Frame().Command(ID_VIEW_COMPARE_DIFFERENCE)->trigger();
-        QCOMPARE(comparison.Pane().Picture(), DifferencePicture(theme, other));
+        QCOMPARE(comparison.Pane()->Picture(), DifferencePicture(theme, other));
 
         shell.Frame().Command(ID_VIEW_COMPARE_FLICKER)->trigger();
         QSet<qint64> seen;
         for (int i = 0; i < 3; ++i) {
-            seen.insert(comparison.Pane().Picture().convertToFormat(QImage::Format_RGB32) == theme ? 1 : 2);
+            seen.insert(comparison.Pane()->Picture().convertToFormat(QImage::Format_RGB32) == theme ? 1 : 2);
             QTest::qWait(kFlickerMs + 100);
         }
         QCOMPARE(seen.size(), 2);
