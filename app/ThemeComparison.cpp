@@ -138,8 +138,9 @@ void CThemeComparison::Refresh()
     if (!m_pReference || !m_pPane)
         return;
     CPreviewPane& preview = *m_frame.PreviewPane();
-    const QImage& theme = preview.Canvas().Pixels();
     const QImage& reference = m_pReference->Pixels();
+    // The theme's pane grows with the window; the reference's is the phone and its labels.
+    const QImage theme = preview.Canvas().Pixels().copy(reference.rect());
     m_pPane->Show(theme, reference, preview.Zoom());
     const CLumvexView& view = preview.View();
     const QRect display(view.m_nScreenLeft, view.m_nScreenTop, kDisplayWidth, kDisplayHeight);
