@@ -64,9 +64,8 @@ QImage ComparePane::Picture() const
 
 bool ComparePane::event(QEvent* event)
 {
-    if (std::optional<ViewInput> input = TranslateInput(*event, m_scanCodes)) {
-        input->x = Unzoomed(input->x, m_nZoom);
-        input->y = Unzoomed(input->y, m_nZoom);
+    // Every handler downstream works in pane pixels, whatever the zoom.
+    if (std::optional<ViewInput> input = TranslateZoomedInput(*event, m_scanCodes, m_nZoom)) {
         if (m_onInput)
             m_onInput(*input);
         event->accept();

@@ -54,10 +54,8 @@ void PaneCanvas::SetZoom(int nZoom)
 
 bool PaneCanvas::event(QEvent* event)
 {
-    if (std::optional<ViewInput> input = TranslateInput(*event, m_scanCodes)) {
-        // Every handler downstream works in pane pixels, whatever the zoom.
-        input->x = Unzoomed(input->x, m_nZoom);
-        input->y = Unzoomed(input->y, m_nZoom);
+    // Every handler downstream works in pane pixels, whatever the zoom.
+    if (std::optional<ViewInput> input = TranslateZoomedInput(*event, m_scanCodes, m_nZoom)) {
         if (m_onInput)
             m_onInput(*input);
         event->accept();

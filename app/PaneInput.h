@@ -24,11 +24,11 @@ unsigned KeyStrokeFlags(const QKeyEvent& event, ScanCodeSource source);
 // The vertical movement of a wheel event; nothing when it carries none.
 std::optional<int> WheelDelta(const QWheelEvent& event);
 
-// Pane pixels for a zoomed widget position; a pointer dragged off to the left or top stays negative.
-int Unzoomed(int nPosition, int nZoom);
-
 // The view's input for a widget event, or nothing when the view takes no
 // such event: other buttons, key presses with Alt (system keys on the
 // original platform), the releases Qt interleaves with auto-repeat, and
 // wheel events without movement.
 std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource source);
+
+// The same, for a widget that shows the pane at `nZoom` times its size: positions in pane pixels.
+std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, int nZoom);

@@ -37,6 +37,29 @@ void SetTitleColour(const QString& folder, const std::string& colour)
     WriteFile(ini, text);
 }
 
+// A sample working folder, current for the test's life, and a copy of it beside it: the reference.
+struct TwoThemes {
+    ScopedWorkDir dir;
+    ScopedUserSettings settings;
+    QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
+
+    TwoThemes()
+    {
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+    }
+    ~TwoThemes() { QDir(reference).removeRecursively(); }
+};
+
+// The program on its main menu, the reference open beside it.
+void OpenOnTheMainMenu(RunningShell& shell, const QString& reference)
+{
+    shell.Preview().View().m_nScreen = SCREEN_MAINMENU;
+    shell.Preview().Invalidate(true);
+    QVERIFY(shell.App().Comparison()->Open(reference));
+    Settle(shell);
+}
+
 } // namespace
 
 // A reference theme beside the theme: same screen, same input, its own folder.
@@ -46,11 +69,8 @@ class ThemeComparisonTest : public QObject {
 private slots:
     void aCopyOfTheThemeDiffersNowhereAndClosingLeavesOnePhone()
     {
-        ScopedWorkDir dir;
-        ScopedUserSettings settings;
-        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
-        const QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
-        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+        TwoThemes themes;
+        const QString& reference = themes.reference;
         RunningShell shell;
         CThemeComparison& comparison = *shell.App().Comparison();
         QVERIFY(!shell.Frame().Command(ID_FILE_CLOSE_COMPARE)->isEnabled());
@@ -65,18 +85,13 @@ private slots:
         shell.Frame().Command(ID_FILE_CLOSE_COMPARE)->trigger();
         QVERIFY(!comparison.IsOpen());
         QCOMPARE(shell.Frame().Splitter()->count(), 2);
-        QDir(reference).removeRecursively();
     }
 
     void bothPhonesTakeTheInputAndTheThemeKeepsItsFolder()
     {
-        ScopedWorkDir dir;
-        ScopedUserSettings settings;
-        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
-        const QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
-        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+        TwoThemes themes;
+        const QString& reference = themes.reference;
         SetTitleColour(reference, "0xC00000");
-        // The reference's image folder is its own: a path the theme's globals must never take.
         RunningShell shell;
         const QString folder = QDir::currentPath();
         const std::string icons = g_strIconPath;
@@ -100,23 +115,16 @@ private slots:
         QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_IDLE));
         Settle(shell);
         QCOMPARE(comparison.Reference()->View().m_nScreen, int(SCREEN_IDLE));
-        QDir(reference).removeRecursively();
     }
 
     void theModesShowTheDifferenceAndTakeTurns()
     {
-        ScopedWorkDir dir;
-        ScopedUserSettings settings;
-        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
-        const QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
-        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+        TwoThemes themes;
+        const QString& reference = themes.reference;
         SetTitleColour(reference, "0xC00000");
         RunningShell shell;
-        shell.Preview().View().m_nScreen = SCREEN_MAINMENU;
-        shell.Preview().Invalidate(true);
+        OpenOnTheMainMenu(shell, reference);
         CThemeComparison& comparison = *shell.App().Comparison();
-        QVERIFY(comparison.Open(reference));
-        Settle(shell);
         const QImage theme = shell.Preview().Canvas().Pixels().convertToFormat(QImage::Format_RGB32);
         const QImage other = comparison.Reference()->Pixels().convertToFormat(QImage::Format_RGB32);
         QVERIFY(theme != other);
@@ -131,26 +139,18 @@ private slots:
             QTest::qWait(kFlickerMs + 100);
         }
         QCOMPARE(seen.size(), 2);
-        QDir(reference).removeRecursively();
     }
 
     void anEditOfTheReferenceIsShown()
     {
-        ScopedWorkDir dir;
-        ScopedUserSettings settings;
-        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
-        const QString reference = QDir::current().filePath("../" + QDir::current().dirName() + "-reference");
-        QVERIFY(CopyFolder(QDir::currentPath(), reference));
+        TwoThemes themes;
+        const QString& reference = themes.reference;
         RunningShell shell;
-        shell.Preview().View().m_nScreen = SCREEN_MAINMENU;
-        shell.Preview().Invalidate(true);
+        OpenOnTheMainMenu(shell, reference);
         CThemeComparison& comparison = *shell.App().Comparison();
-        QVERIFY(comparison.Open(reference));
-        Settle(shell);
         QCOMPARE(comparison.DifferingPixels(), 0L);
         SetTitleColour(reference, "0xC00000");
         QTRY_VERIFY_WITH_TIMEOUT(comparison.DifferingPixels() > 0, 5000);
-        QDir(reference).removeRecursively();
     }
 };
 

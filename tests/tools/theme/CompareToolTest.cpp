@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "ThemeKit.h"
+#include "ThemeRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,22 +22,6 @@
 // orvanta-theme snapshot and diff on sample folders, edited as a designer edits them.
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Theme(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(ORVANTA_THEME), args);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
 
 QJsonObject Json(const ToolRun& run) { return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object(); }
 
