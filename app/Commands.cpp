@@ -29,6 +29,7 @@ constexpr CommandInfo kCommands[] = {
     {ID_FILE_COPY_PREVIEW, "复制预览"},
     {ID_FILE_EXPORT_SCREENS, "导出所有屏幕..."},
     {ID_VIEW_THEME_CHECK, "主题检查"},
+    {ID_VIEW_RELOAD_THEME, "重新载入主题"},
     {ID_VIEW_ZOOM_IN, "放大"},
     {ID_VIEW_ZOOM_OUT, "缩小"},
     {ID_VIEW_ZOOM_RESET, "原始大小"},
@@ -54,7 +55,7 @@ constexpr int kFileMenu[] = {
 constexpr int kEditMenu[] = {ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
 constexpr int kViewMenu[] = {
     ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_SEPARATOR,
-    ID_VIEW_THEME_CHECK, ID_SEPARATOR,
+    ID_VIEW_THEME_CHECK, ID_VIEW_RELOAD_THEME, ID_SEPARATOR,
     ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET,
     ID_VIEW_ZOOM_1, ID_VIEW_ZOOM_1 + 1, ID_VIEW_ZOOM_1 + 2, ID_VIEW_ZOOM_1 + 3,
 };
@@ -83,7 +84,7 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+Ins", ID_EDIT_COPY},      {"Ctrl+V", ID_EDIT_PASTE},       {"Shift+Ins", ID_EDIT_PASTE},
     {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
     {"Ctrl+=", ID_VIEW_ZOOM_IN},     {"Ctrl++", ID_VIEW_ZOOM_IN},     {"Ctrl+-", ID_VIEW_ZOOM_OUT},
-    {"Ctrl+0", ID_VIEW_ZOOM_RESET},
+    {"Ctrl+0", ID_VIEW_ZOOM_RESET},  {"F5", ID_VIEW_RELOAD_THEME},
 };
 
 constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -122,6 +123,7 @@ constexpr StringEntry kStrings[] = {
     {ID_FILE_COPY_PREVIEW, "把预览窗格作为图片复制到剪贴板上\n复制预览"},
     {ID_FILE_EXPORT_SCREENS, "把所有屏幕画在一张 PNG 图片里\n导出所有屏幕"},
     {ID_VIEW_THEME_CHECK, "显示或隐藏主题检查面板\n主题检查"},
+    {ID_VIEW_RELOAD_THEME, "重新读入主题的图片和 ini 文件，连同布局\n重新载入主题"},
     {ID_VIEW_ZOOM_IN, "放大预览\n放大"},
     {ID_VIEW_ZOOM_OUT, "缩小预览\n缩小"},
     {ID_VIEW_ZOOM_RESET, "按原始大小显示预览\n原始大小"},

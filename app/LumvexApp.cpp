@@ -4,9 +4,10 @@
 #include "AppIcon.h"
 #include "Commands.h"
 #include "LumvexDoc.h"
-#include "Paths.h"
 #include "PreviewPane.h"
 #include "PreviewTools.h"
+#include "ProgramPictureNote.h"
+#include "Public.h"
 #include "ThemeComparison.h"
 
 #include <QDir>
@@ -60,12 +61,13 @@ bool CLumvexApp::InitInstance()
 
 std::optional<CommandLine> CLumvexApp::ParseCommandLine() const
 {
-    QString error;
-    std::optional<CommandLine> line = ::ParseCommandLine(m_arguments.mid(1), error);
-    if (line && line->kind != CommandLine::Kind::Run)
-        error = QStringLiteral("--help and --version come alone");
-    if (!line || line->kind != CommandLine::Kind::Run) {
-        std::fprintf(stderr, "orvanta: %s\n%s", qPrintable(error), kOrvantaUsage);
+    std::vector<std::string> arguments;
+    for (const QString& argument : m_arguments.mid(1))
+        arguments.push_back(argument.toStdString());
+    std::string error;
+    std::optional<CommandLine> line = ::ParseCommandLine(arguments, error);
+    if (!line) {
+        std::fprintf(stderr, "orvanta: %s\n%s", error.c_str(), OrvantaUsage().c_str());
         return std::nullopt;
     }
     // A folder cannot be a document: opened from a file manager, it is the working folder.
@@ -101,16 +103,16 @@ bool CLumvexApp::ProcessShellCommand()
         m_pMainWnd.reset();
         return false;
     }
-    NoteMissingPhoneBody();
+    NoteProgramPictures(!line->workDir.isEmpty());
     return true;
 }
 
-void CLumvexApp::NoteMissingPhoneBody()
+void CLumvexApp::NoteProgramPictures(bool bWorkDirGiven)
 {
-    // A newcomer started in the wrong folder sees a bare display; say why once.
-    if (!IsRegularFile("cfg\\2.png"))
-        m_pMainWnd->SetMessageText(QStringLiteral("工作文件夹 %1 里没有 cfg\\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。")
-                                       .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    // A newcomer started in a folder without the phone's pictures learns why once.
+    const QString note = ProgramPictureNote(g_strWallpaper, bWorkDirGiven);
+    if (!note.isEmpty())
+        m_pMainWnd->SetMessageText(note);
 }
 
 bool CLumvexApp::CreateDocumentAndFrame()

@@ -52,7 +52,7 @@ private:
     // Nothing when the command line is bad; a relative FILE is named from the start folder.
     std::optional<CommandLine> ParseCommandLine() const;
     bool EnterWorkFolder(const QString& folder) const;
-    void NoteMissingPhoneBody();
+    void NoteProgramPictures(bool bWorkDirGiven);
     bool ProcessShellCommand();
     bool CreateDocumentAndFrame();
     void ConnectCommands();

@@ -12,14 +12,11 @@
 CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
 {
     m_pView = std::make_unique<CLumvexView>(*m_pCanvas);
-    // The theme's ini files stay those of the ini folder current at start.
     m_pWatcher = new ThemeWatcher(
         [this] {
-            const std::string& ini = m_pView->m_strCommonIni;
-            return std::vector<std::string>{m_pView->m_strIconPath, "default_icons\\", m_pView->m_strIniPath,
-                                            ini.substr(0, ini.find_last_of("\\/") + 1), "cfg\\"};
+            return std::vector<std::string>{m_pView->m_strIconPath, "default_icons\\", m_pView->m_strIniPath, "cfg\\"};
         },
-        [this] { Invalidate(true); }, this);
+        [this] { ReloadTheme(); }, this);
     connect(this, &CPreviewPane::Painted, m_pWatcher, &ThemeWatcher::Rearm);
     m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
         m_pView->OnDraw(paintSurface);
@@ -45,6 +42,14 @@ void CPreviewPane::InvalidateRect(const Rect& rect, bool bErase) { m_pCanvas->In
 void CPreviewPane::Invalidate(bool bErase) { m_pCanvas->Invalidate(bErase); }
 
 void CPreviewPane::SetStatusText(const std::string& text) { m_pCanvas->SetStatusText(text); }
+
+void CPreviewPane::ReloadTheme()
+{
+    // Layout values come from the files too, not only pictures and fonts: an edit of any
+    // of them shows at once, with no restart.
+    m_pView->ReloadTheme();
+    Invalidate(true);
+}
 
 bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCanvas->Pixels()); }
 

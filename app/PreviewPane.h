@@ -32,6 +32,9 @@ public:
     void Invalidate(bool bErase) override;
     void SetStatusText(const std::string& text) override;
 
+    // The theme's files read again, the layout computed from them included, and repainted.
+    void ReloadTheme();
+
     // Prints what the pane shows.
     bool Print(QPrinter& printer);
 

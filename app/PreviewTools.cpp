@@ -34,7 +34,7 @@ CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
 {
     CPreviewPane& preview = *frame.PreviewPane();
     m_pCheckPanel = new CThemeCheckPanel(preview.View(), [&preview](int nScreen) {
-        preview.View().m_nScreen = nScreen;
+        preview.View().ChangeScreen(nScreen);
         preview.Invalidate(true);
     }, &frame);
     frame.addDockWidget(Qt::RightDockWidgetArea, m_pCheckPanel);
@@ -63,6 +63,11 @@ void CPreviewTools::ConnectCommands()
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_IN, [this] { SetZoom(Zoom() + 1); });
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_OUT, [this] { SetZoom(Zoom() - 1); });
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_RESET, [this] { SetZoom(1); });
+    m_frame.SetCommandHandler(ID_VIEW_RELOAD_THEME, [this] {
+        // By hand, as the watcher would: the panel checks again after the repaint.
+        m_pCheckPanel->MarkStale();
+        m_frame.PreviewPane()->ReloadTheme();
+    });
     for (int nZoom = 1; nZoom <= kLargestZoom; ++nZoom) {
         QAction* action = m_frame.Command(ID_VIEW_ZOOM_1 + nZoom - 1);
         action->setCheckable(true);

@@ -24,6 +24,7 @@ struct StateCaption {
 constexpr StateCaption kStateCaptions[] = {
     {PictureState::Missing, "缺少"},
     {PictureState::Undecodable, "无法解码"},
+    {PictureState::Damaged, "部分损坏"},
     {PictureState::WrongSize, "尺寸不对"},
     {PictureState::DefaultOnly, "只在 default_icons"},
     {PictureState::FoundByLetterCase, "大小写不同"},
@@ -81,6 +82,22 @@ QString IniDetail(const IniFinding& finding)
     if (finding.kind == IniFindingKind::SectionOfOtherFile)
         return QStringLiteral("程序从 %1 读这一节").arg(Text(finding.nearest));
     return finding.nearest.empty() ? QStringLiteral("程序不读") : QStringLiteral("是不是 %1？").arg(Text(finding.nearest));
+}
+
+QString Count(int count, const char* what) { return QStringLiteral("%1 个%2").arg(count).arg(QString::fromUtf8(what)); }
+
+// Each folder with its own count, so a fault is looked for where it is.
+QString SummaryText(const ThemeReport& report)
+{
+    auto problems = [](int count) { return count == 0 ? QStringLiteral("没有问题") : Count(count, "问题"); };
+    QStringList parts{QStringLiteral("图片文件夹 %1：%2").arg(Text(report.imageFolder), problems(report.ImageProblemCount())),
+                      QStringLiteral("ini 文件夹 %1：%2").arg(Text(report.iniFolder), problems(report.IniProblemCount()))};
+    if (report.WarningCount())
+        parts.last() += QStringLiteral("，") + Count(report.WarningCount(), "警告");
+    if (report.NoteCount())
+        parts.last() += QStringLiteral("，") + Count(report.NoteCount(), "提示");
+    parts.append(QStringLiteral("程序自己的图片 (cfg\\)：%1").arg(problems(report.ProgramProblemCount())));
+    return parts.join(QStringLiteral("；")) + QStringLiteral("。");
 }
 
 QTreeWidgetItem* Group(QTreeWidget* list, const QString& caption, int nScreen)
@@ -148,10 +165,7 @@ QString CThemeCheckPanel::Summary() const { return m_pSummary->text(); }
 
 void CThemeCheckPanel::Fill()
 {
-    const int problems = m_report.ProblemCount();
-    m_pSummary->setText(problems == 0
-                            ? QStringLiteral("图片文件夹 %1：没有问题。").arg(Text(m_report.imageFolder))
-                            : QStringLiteral("图片文件夹 %1：%2 个问题。").arg(Text(m_report.imageFolder)).arg(problems));
+    m_pSummary->setText(SummaryText(m_report));
     const std::vector<const PictureFinding*> pictures = PicturesWorstFirst(m_report);
     m_pList->clear();
     for (const ScreenSummary& screen : m_report.screens) {
@@ -173,9 +187,11 @@ void CThemeCheckPanel::Fill()
     for (const PictureFinding& finding : m_report.pictures)
         if (finding.picture->usage & kAtStart)
             Entry(startUp, Text(finding.id), Caption(finding.state), Detail(finding), IsProblem(finding.state));
-    QTreeWidgetItem* program = Group(m_pList, QStringLiteral("程序自己的图片 (cfg\\)"), kNoScreen);
+    QTreeWidgetItem* program = Group(m_pList, QStringLiteral("程序自己的图片 (工作文件夹的 cfg\\)"), kNoScreen);
     for (const ProgramPictureFinding& finding : m_report.programPictures)
-        Entry(program, Text(finding.file), Caption(finding.state), QString::fromLatin1(finding.role),
+        Entry(program, Text(finding.file),
+              finding.installedCopy.empty() ? Caption(finding.state) : QStringLiteral("用安装的"),
+              finding.installedCopy.empty() ? QString::fromLatin1(finding.role) : Text(finding.installedCopy),
               IsProblem(finding.state));
     program->setExpanded(std::any_of(m_report.programPictures.begin(), m_report.programPictures.end(),
                                      [](const ProgramPictureFinding& finding) { return IsProblem(finding.state); }));
@@ -186,7 +202,7 @@ void CThemeCheckPanel::Fill()
                   UnusedDetail(file), file.bProblem);
         unused->setExpanded(true);
     }
-    QTreeWidgetItem* ini = Group(m_pList, QStringLiteral("ini 文件"), kNoScreen);
+    QTreeWidgetItem* ini = Group(m_pList, QStringLiteral("ini 文件夹 %1").arg(Text(m_report.iniFolder)), kNoScreen);
     for (const IniFileReport& file : m_report.iniFiles) {
         Entry(ini, Text(file.path), file.bFound ? Text(file.encoding) : QStringLiteral("缺少"), QString(), !file.bFound);
         for (const IniFinding& finding : file.findings)
@@ -195,7 +211,18 @@ void CThemeCheckPanel::Fill()
                   QString::fromLatin1(IniFindingName(finding.kind)),
                   IniDetail(finding),
                   finding.bProblem);
+        for (const MissingKey& missing : file.missingKeys)
+            Entry(ini, QStringLiteral("  [%1] %2").arg(Text(missing.section), Text(missing.key)), QStringLiteral("未设"),
+                  QStringLiteral("程序用 %1").arg(missing.defaultValue), false);
     }
+    for (const TextOverflow& overflow : m_report.overflows)
+        Entry(ini, QStringLiteral("  “%1”").arg(Text(overflow.text)), QStringLiteral("放不下"),
+              QStringLiteral("%1：[%2] %3 px，宽 %4 px，框宽 %5 px")
+                  .arg(QString::fromLatin1(ReadableScreenName(overflow.screen)), Text(overflow.fontSection))
+                  .arg(overflow.fontSize)
+                  .arg(overflow.textWidth)
+                  .arg(overflow.boxWidth),
+              false);
     ini->setExpanded(true);
 }
 

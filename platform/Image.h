@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureDamage.h"
 #include "Rect.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     std::uint32_t GetWidth() const;
     std::uint32_t GetHeight() const;
     bool IsEmpty() const { return !m_pixels; }
+    // Whether the file drew whole; a damaged file is drawn as far as it goes.
+    PictureDamage Damage() const;
 
     // Draws at (left, top) scaled to the rectangle's size; a negative width or
     // height stands for the picture's own, a zero one draws nothing.

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   g++ make cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  libspng-dev libgif-dev pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk
   clang libclang-rt-14-dev

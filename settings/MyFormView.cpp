@@ -171,6 +171,8 @@ void CMyFormView::ChooseFolder(const char* title, int nBox, std::string& strMemb
     strMember = *folder + NativeSeparator();
     ShowInBox(nBox, strMember);
     strGlobal = strMember;
+    SaveChoice();
+    emit FoldersChanged();
     RepaintPreview();
 }
 
@@ -183,7 +185,16 @@ void CMyFormView::OnResetAll()
     g_strIniPath = m_strIni;
     g_strIconPath = m_strIcon;
     g_strWallpaper = m_strBgPic;
+    SaveChoice();
+    emit FoldersChanged();
     RepaintPreview();
+}
+
+void CMyFormView::SaveChoice()
+{
+    // At once rather than only at exit: a crash or a power cut must not undo a choice. A
+    // failed write changes nothing here; the exit save tries again.
+    WritePathSettings(g_strIconPath, g_strIniPath, g_strWallpaper);
 }
 
 void CMyFormView::RepaintPreview()

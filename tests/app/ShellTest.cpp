@@ -172,7 +172,7 @@ private slots:
         });
         Compare(Shown(bar[2]->menu()->actions()), {
             {"工具栏(&T)", "", true}, {"状态栏(&S)", "", true}, {"", "", true},
-            {"主题检查", "", true}, {"", "", true},
+            {"主题检查", "", true}, {"重新载入主题", "F5", true}, {"", "", true},
             {"比较方式", "", true},
             {"放大", "Ctrl+=", true}, {"缩小", "Ctrl+-", false}, {"原始大小", "Ctrl+0", true},
             {"1x", "", true}, {"2x", "", true}, {"3x", "", true}, {"4x", "", true},

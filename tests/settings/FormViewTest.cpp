@@ -137,7 +137,7 @@ private slots:
         ExpectPaths(shell, {"//", "ini\\", "cfg\\e2.jpg"});
     }
 
-    void theIniFolderIsShownAndSavedWhileTheThemeValuesStay()
+    void theIniFolderIsShownSavedAndAppliedAtOnce()
     {
         ScopedWorkDir dir;
         WriteFile("ini/common.ini", "[ZHeader_1]\nPadding_Top=10\n");
@@ -153,9 +153,9 @@ private slots:
             QTest::mouseClick(Button(shell.Form(), 1006), Qt::LeftButton);
             QCOMPARE(Text(browser.calls.at(0).title), QStringLiteral("ini文件路径"));
             ExpectPaths(shell, {"icons\\", Text(other + "/"), "cfg\\e2.jpg"});
-            // The theme's ini values still come from the folder of the start.
-            QCOMPARE(shell.Preview().View().m_nHeaderHeight, 42);
-            QCOMPARE(Text(shell.Preview().View().m_strCommonIni), QStringLiteral("ini\\common.ini"));
+            // The theme's ini values come from the new folder at once.
+            QCOMPARE(shell.Preview().View().m_nHeaderHeight, 32);
+            QCOMPARE(Text(shell.Preview().View().m_strCommonIni), Text(other + "/common.ini"));
         }
         QVERIFY(ReadFile("cfg/cfg.ini").find("[ini]\npath=" + other + "/\n") != std::string::npos);
 

@@ -1,11 +1,14 @@
 #include "LumvexView.h"
 #include "MyFormView.h"
+#include "Paths.h"
 #include "PreviewPane.h"
+#include "Profile.h"
 #include "Public.h"
 #include "RecordingSurface.h"
 #include "ShellTestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -49,6 +52,29 @@ private slots:
         QCOMPARE(ReadFile("cfg/cfg.ini"), "; Orvanta paths\r\n[bg_pic]\r\npath=my wall.jpg\r\n\r\n[icon]\r\npath=" + theme +
                                               "/\r\nextra=1\r\n[word_1]\r\nword=fsdfsd\r\n[ini]\r\npath=ini\\\r\n");
         QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_7]\r\nword=x\r\n[word_100]\r\nword=fsdfsd\r\n"));
+    }
+
+    // A crash after a choice must not lose it: the file holds it while the program still runs.
+    void aChoiceIsSavedAtOnce()
+    {
+        ScopedWorkDir dir;
+        WriteFile("cfg/cfg.ini", "[bg_pic]\r\npath=mine.jpg\r\n");
+        const std::string icons = MakeFolder("blue/icons");
+        const std::string ini = MakeFolder("blue/ini");
+        RunningShell shell;
+        ScriptedBrowser browser;
+        browser.answers = {icons, ini};
+        shell.Form().SetFolderBrowser(browser.Browser());
+        QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1005)), Qt::LeftButton);
+        QCOMPARE(ReadFile("cfg/cfg.ini"),
+                 "[bg_pic]\r\npath=mine.jpg\r\n[icon]\r\npath=" + icons + NativeSeparator() + "\r\n[ini]\r\npath=ini\\\r\n");
+        QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1006)), Qt::LeftButton);
+        QCOMPARE(GetPrivateProfileStringA("ini", "path", "", "cfg\\cfg.ini"), ini + NativeSeparator());
+
+        QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1004)), Qt::LeftButton);
+        QCOMPARE(ReadFile("cfg/cfg.ini"),
+                 std::string("[bg_pic]\r\npath=cfg\\e2.jpg\r\n[icon]\r\npath=icons\\\r\n[ini]\r\npath=ini\\\r\n"));
+        QVERIFY(!QFileInfo::exists("cfg/wordlist.ini"));
     }
 
     void aMissingCfgFolderIsIgnored()

@@ -32,10 +32,12 @@ constexpr TileState kStates[] = {
 QImage PaintDisplay(int nScreen, const TileState& state, bool& bShown, const CLumvexView::LookupObserver& onLookup)
 {
     OffscreenHost host(1, 1);
-    // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the one in use.
+    // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the folders
+    // in use, laid out as the pane lays them out.
     const std::string strIconPath = g_strIconPath;
     CLumvexView view(host);
     g_strIconPath = strIconPath;
+    view.ReloadTheme();
     const Rect extent = view.PaneExtent();
     host.Buffer().Resize(extent.Width(), extent.Height());
     host.SetPaintHandler([&view](Surface& paintSurface) { view.OnDraw(paintSurface); });

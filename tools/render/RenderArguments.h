@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandSyntax.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,10 @@ struct RenderArguments {
     bool noCache = false;            // every file read from disk at each use
 };
 
-extern const char* const kRenderUsage;
+// The options and the help are one table.
+CommandSyntax RenderSyntax();
+std::string RenderHelp();
+std::string RenderUsage();
 
 // The arguments after the program name. On failure `error` names the bad argument.
 std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::string>& args, std::string& error);

@@ -13,40 +13,56 @@
 #include <charconv>
 #include <cmath>
 
-const char* const kSnapshotUsage =
-    "usage: orvanta-theme snapshot [-C DIR] --out SNAPDIR\n"
-    "  -C DIR        the working folder whose cfg\\cfg.ini names the theme (default: the current folder)\n"
-    "  --out SNAPDIR writes one PNG a contact-sheet variant (NN-screen[-menu|-thumbnails].png, NN the\n"
-    "                screen number) and manifest.json\n"
-    "exit status: 0 written, 1 cannot write, 2 bad usage\n";
+namespace {
 
-const char* const kDiffUsage =
-    "usage: orvanta-theme diff A B [options]\n"
-    "       orvanta-theme diff A --against SNAPDIR [options]\n"
-    "  A, B                  working folders, as -C takes them (A is the before)\n"
-    "  --against SNAPDIR     compare A with a snapshot instead (the snapshot is the before)\n"
-    "  --threshold T         0..1: how far a pixel's colour may move and still count as the same,\n"
-    "                        as a fraction of the largest YIQ distance (pixelmatch's measure); default 0\n"
-    "  --max-diff-pixels N   changed pixels a variant may have and still pass; default 0\n"
-    "  --out DIR             the before, after and difference pictures and DIR/index.html\n"
-    "  --json                one JSON object instead of the lines\n"
-    "exit status: 0 nothing changed beyond the limits, 1 something did, 2 bad usage or an unreadable\n"
-    "folder or snapshot\n";
+constexpr CommandOption kSnapshotOptions[] = {
+    {"-C", "DIR", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)"},
+    {"--out", "SNAPDIR", "the folder to write: one PNG a contact-sheet variant, named by the screen's number\n"
+                         "and name and the state (01-main-menu.png, 01-main-menu-menu.png,\n"
+                         "08-file-manager-thumbnails.png, ...), and manifest.json"},
+};
+
+constexpr CommandOption kDiffOptions[] = {
+    {"--against", "SNAPDIR", "compare A with this snapshot instead of with B (the snapshot is the before)"},
+    {"--threshold", "T", "0..1: how far a pixel's colour may move and still count as the same, as a fraction\n"
+                         "of the largest YIQ distance (pixelmatch's measure); default 0, any change"},
+    {"--max-diff-pixels", "N", "changed pixels a variant may have and still pass; default 0"},
+    {"--out", "DIR", "write the before, after and difference pictures and DIR/index.html"},
+    {"--json", nullptr, "print one JSON object instead of the lines"},
+};
+
+constexpr CommandOption kDiffOperands[] = {
+    {"A, B", nullptr, "working folders, each with its cfg\\cfg.ini and theme; A is the before"},
+};
+
+} // namespace
+
+CommandSyntax SnapshotSyntax()
+{
+    CommandSyntax syntax("orvanta-theme snapshot", kSnapshotOptions);
+    syntax.summary = "write every variant of the contact sheet as a PNG, with a manifest of the theme's files";
+    syntax.details = "  exit status: 0 written; 1 cannot write; 2 bad usage or no such folder\n";
+    return syntax;
+}
+
+CommandSyntax DiffSyntax()
+{
+    CommandSyntax syntax("orvanta-theme diff", kDiffOptions);
+    syntax.operands = "A [B]";
+    syntax.fewestOperands = 1;
+    syntax.mostOperands = 2;
+    syntax.summary = "compare two themes, or a theme with a snapshot: the pixels of every variant, the\n"
+                     "picture files and the ini values";
+    syntax.details = "  exit status: 0 nothing changed beyond the limits; 1 something did, or the report cannot be\n"
+                     "  written; 2 bad usage or a folder or snapshot that cannot be read\n";
+    syntax.operandHelp = kDiffOperands;
+    return syntax;
+}
 
 namespace {
 
 // Folders are named from the folder the program was started in, whichever theme is entered.
 QString Absolute(const std::string& path) { return QFileInfo(QString::fromStdString(path)).absoluteFilePath(); }
-
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value, std::string& error)
-{
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-        error = args[i] + " needs a value";
-        return false;
-    }
-    value = args[++i];
-    return true;
-}
 
 // Read the same whatever the user's locale: a point before the fraction.
 bool ParseThreshold(const std::string& text, double& value)
@@ -64,18 +80,9 @@ bool ParseCount(const std::string& text, long& value)
 
 } // namespace
 
-std::optional<SnapshotArguments> ParseSnapshotArguments(const std::vector<std::string>& args, std::string& error)
+std::optional<SnapshotArguments> SnapshotArgumentsOf(const GivenCommand& given, std::string& error)
 {
-    SnapshotArguments parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string* target = args[i] == "-C" ? &parsed.workDir : args[i] == "--out" ? &parsed.outFolder : nullptr;
-        if (!target) {
-            error = "unknown argument \"" + args[i] + "\"";
-            return std::nullopt;
-        }
-        if (!TakeValue(args, i, *target, error))
-            return std::nullopt;
-    }
+    SnapshotArguments parsed{given.Value("-C"), given.Value("--out")};
     if (parsed.outFolder.empty()) {
         error = "--out SNAPDIR is needed";
         return std::nullopt;
@@ -83,39 +90,21 @@ std::optional<SnapshotArguments> ParseSnapshotArguments(const std::vector<std::s
     return parsed;
 }
 
-std::optional<DiffArguments> ParseDiffArguments(const std::vector<std::string>& args, std::string& error)
+std::optional<DiffArguments> DiffArgumentsOf(const GivenCommand& given, std::string& error)
 {
     DiffArguments parsed;
-    std::vector<std::string> folders;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (arg == "--json") {
-            parsed.json = true;
-        } else if (arg == "--against" || arg == "--out") {
-            if (!TakeValue(args, i, arg == "--out" ? parsed.reportFolder : parsed.against, error))
-                return std::nullopt;
-        } else if (arg == "--threshold") {
-            if (!TakeValue(args, i, value, error))
-                return std::nullopt;
-            if (!ParseThreshold(value, parsed.threshold)) {
-                error = "--threshold takes a number from 0 to 1, not \"" + value + "\"";
-                return std::nullopt;
-            }
-        } else if (arg == "--max-diff-pixels") {
-            if (!TakeValue(args, i, value, error))
-                return std::nullopt;
-            if (!ParseCount(value, parsed.maxDiffPixels)) {
-                error = "--max-diff-pixels takes a count of pixels, not \"" + value + "\"";
-                return std::nullopt;
-            }
-        } else if (!arg.empty() && arg[0] == '-') {
-            error = "unknown argument \"" + arg + "\"";
-            return std::nullopt;
-        } else {
-            folders.push_back(arg);
-        }
+    parsed.against = given.Value("--against");
+    parsed.reportFolder = given.Value("--out");
+    parsed.json = given.Has("--json");
+    if (given.Has("--threshold") && !ParseThreshold(given.Value("--threshold"), parsed.threshold)) {
+        error = "--threshold takes a number from 0 to 1, not \"" + given.Value("--threshold") + "\"";
+        return std::nullopt;
     }
+    if (given.Has("--max-diff-pixels") && !ParseCount(given.Value("--max-diff-pixels"), parsed.maxDiffPixels)) {
+        error = "--max-diff-pixels takes a count of pixels, not \"" + given.Value("--max-diff-pixels") + "\"";
+        return std::nullopt;
+    }
+    const std::vector<std::string>& folders = given.Operands();
     const std::size_t wanted = parsed.against.empty() ? 2 : 1;
     if (folders.size() != wanted || folders[0].empty()) {
         error = parsed.against.empty() ? "two folders are needed, A and B" : "one folder is needed with --against";

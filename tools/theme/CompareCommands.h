@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandSyntax.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,12 +24,13 @@ struct DiffArguments {
     bool json = false;
 };
 
-extern const char* const kSnapshotUsage;
-extern const char* const kDiffUsage;
+CommandSyntax SnapshotSyntax();
+CommandSyntax DiffSyntax();
 
-// The arguments after the subcommand. On failure `error` names the bad argument.
-std::optional<SnapshotArguments> ParseSnapshotArguments(const std::vector<std::string>& args, std::string& error);
-std::optional<DiffArguments> ParseDiffArguments(const std::vector<std::string>& args, std::string& error);
+// What command lines that fit these syntaxes ask for. Nothing, with `error` naming the bad
+// value, when --out is missing, a value is out of range or the folders do not fit the form.
+std::optional<SnapshotArguments> SnapshotArgumentsOf(const GivenCommand& given, std::string& error);
+std::optional<DiffArguments> DiffArgumentsOf(const GivenCommand& given, std::string& error);
 
 // 0 written, 1 cannot write, 2 no such folder.
 int RunSnapshot(const SnapshotArguments& args, const char* version, std::ostream& err);
