@@ -35,6 +35,8 @@ void ComparePane::SetMode(CompareMode mode)
 {
     m_mode = mode;
     m_bShowingReference = true;
+    // Only the difference view pays for the difference picture.
+    m_difference = mode == CompareMode::Difference ? DifferencePicture(m_theme, m_reference) : QImage();
     if (mode == CompareMode::Flicker)
         m_flicker.start();
     else
@@ -46,7 +48,8 @@ void ComparePane::Show(const QImage& theme, const QImage& reference, int nZoom)
 {
     m_theme = theme;
     m_reference = reference;
-    m_difference = DifferencePicture(theme, reference);
+    if (m_mode == CompareMode::Difference)
+        m_difference = DifferencePicture(theme, reference);
     m_nZoom = nZoom;
     setMinimumSize(theme.width() * nZoom, theme.height() * nZoom);
     update();

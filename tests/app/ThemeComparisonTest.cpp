@@ -133,12 +133,11 @@ private slots:
         QCOMPARE(comparison.Pane()->Picture(), DifferencePicture(theme, other));
 
         shell.Frame().Command(ID_VIEW_COMPARE_FLICKER)->trigger();
-        QSet<qint64> seen;
-        for (int i = 0; i < 3; ++i) {
-            seen.insert(comparison.Pane()->Picture().convertToFormat(QImage::Format_RGB32) == theme ? 1 : 2);
-            QTest::qWait(kFlickerMs + 100);
-        }
-        QCOMPARE(seen.size(), 2);
+        const auto shown = [&] { return comparison.Pane()->Picture().convertToFormat(QImage::Format_RGB32); };
+        const QImage first = shown();
+        QVERIFY(first == theme || first == other);
+        QTRY_VERIFY_WITH_TIMEOUT(shown() != first, 3 * kFlickerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shown() == first, 3 * kFlickerMs);
     }
 
     void anEditOfTheReferenceIsShown()
