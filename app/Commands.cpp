@@ -43,6 +43,11 @@ constexpr CommandInfo kCommands[] = {
     {ID_VIEW_PREV_SCREEN, "上一屏幕"},
     {ID_VIEW_OPTION_MENU, "选项菜单"},
     {ID_VIEW_THUMBNAILS, "缩略图"},
+    {ID_FILE_COMPARE_THEME, "与主题比较..."},
+    {ID_FILE_CLOSE_COMPARE, "关闭比较"},
+    {ID_VIEW_COMPARE_SIDE_BY_SIDE, "并排"},
+    {ID_VIEW_COMPARE_DIFFERENCE, "差异"},
+    {ID_VIEW_COMPARE_FLICKER, "闪烁"},
 };
 
 constexpr int kFileMenu[] = {
@@ -50,6 +55,7 @@ constexpr int kFileMenu[] = {
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_SEPARATOR,
     ID_FILE_MRU_FILE1, ID_SEPARATOR,
     ID_FILE_SAVE_PREVIEW, ID_FILE_COPY_PREVIEW, ID_FILE_EXPORT_SCREENS, ID_SEPARATOR,
+    ID_FILE_COMPARE_THEME, ID_FILE_CLOSE_COMPARE, ID_SEPARATOR,
     ID_APP_EXIT,
 };
 constexpr int kEditMenu[] = {ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
@@ -139,6 +145,11 @@ constexpr StringEntry kStrings[] = {
     {ID_VIEW_PREV_SCREEN, "显示上一屏幕\n上一屏幕"},
     {ID_VIEW_OPTION_MENU, "打开或关闭选项菜单\n选项菜单"},
     {ID_VIEW_THUMBNAILS, "文件管理器以缩略图显示\n缩略图"},
+    {ID_FILE_COMPARE_THEME, "在预览旁显示另一个工作文件夹的主题\n与主题比较"},
+    {ID_FILE_CLOSE_COMPARE, "只显示一个手机\n关闭比较"},
+    {ID_VIEW_COMPARE_SIDE_BY_SIDE, "参考主题的手机显示在旁边\n并排"},
+    {ID_VIEW_COMPARE_DIFFERENCE, "与参考主题不同的像素着色，其余变暗\n差异"},
+    {ID_VIEW_COMPARE_FLICKER, "两个主题每 500 毫秒交替显示\n闪烁"},
 };
 
 // The entries of the recent-file list share the first entry's prompt.

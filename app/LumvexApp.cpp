@@ -8,6 +8,7 @@
 #include "PreviewTools.h"
 #include "ProgramPictureNote.h"
 #include "Public.h"
+#include "ThemeComparison.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -99,6 +100,7 @@ bool CLumvexApp::ProcessShellCommand()
         std::fprintf(stderr, "orvanta: cannot open %s\n", qPrintable(line->file));
         // The tools belong to the frame and go with it.
         m_pPreviewTools = nullptr;
+        m_pComparison = nullptr;
         m_pMainWnd.reset();
         return false;
     }
@@ -126,6 +128,7 @@ bool CLumvexApp::CreateDocumentAndFrame()
     }
     ConnectCommands();
     m_pPreviewTools = new CPreviewTools(*m_pMainWnd, *m_pSettings);
+    m_pComparison = new CThemeComparison(*m_pMainWnd);
     m_docFile.OnNewDocument();
     DocumentChanged();
     m_pMainWnd->InitialUpdateFrame();

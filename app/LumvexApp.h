@@ -14,6 +14,8 @@
 
 class CLumvexDoc;
 class CPreviewTools;
+class CThemeComparison;
+class CThemeComparison;
 class QPrinter;
 class QSettings;
 
@@ -35,6 +37,7 @@ public:
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     CPreviewTools* PreviewTools() const { return m_pPreviewTools; }
+    CThemeComparison* Comparison() const { return m_pComparison; }
     const DocumentFile& DocFile() const { return m_docFile; }
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
 
@@ -73,4 +76,5 @@ private:
     DocumentFile m_docFile;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     CPreviewTools* m_pPreviewTools = nullptr;  // owned by the frame
+    CThemeComparison* m_pComparison = nullptr;  // owned by the frame
 };

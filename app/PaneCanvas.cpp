@@ -47,13 +47,6 @@ void PaneCanvas::SetStatusText(const std::string& text)
         m_onStatus(text);
 }
 
-namespace {
-
-// Pane pixels for a zoomed widget position; a pointer dragged off to the left or top stays negative.
-int Unzoomed(int nPosition, int nZoom) { return nPosition >= 0 ? nPosition / nZoom : -((-nPosition + nZoom - 1) / nZoom); }
-
-} // namespace
-
 void PaneCanvas::SetZoom(int nZoom)
 {
     if (nZoom < 1 || nZoom == m_nZoom)
@@ -65,10 +58,8 @@ void PaneCanvas::SetZoom(int nZoom)
 
 bool PaneCanvas::event(QEvent* event)
 {
-    if (std::optional<ViewInput> input = TranslateInput(*event, m_scanCodes)) {
-        // Every handler downstream works in pane pixels, whatever the zoom.
-        input->x = Unzoomed(input->x, m_nZoom);
-        input->y = Unzoomed(input->y, m_nZoom);
+    // Every handler downstream works in pane pixels, whatever the zoom.
+    if (std::optional<ViewInput> input = TranslateZoomedInput(*event, m_scanCodes, m_nZoom)) {
         if (m_onInput)
             m_onInput(*input);
         event->accept();

@@ -29,3 +29,6 @@ std::optional<int> WheelDelta(const QWheelEvent& event);
 // original platform), the releases Qt interleaves with auto-repeat, and
 // wheel events without movement.
 std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource source);
+
+// The same, for a widget that shows the pane at `nZoom` times its size: positions in pane pixels.
+std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, int nZoom);

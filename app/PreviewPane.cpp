@@ -43,7 +43,7 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
         if (m_onPointer && !bKey)
             m_onPointer(input);
         else
-            DeliverInput(*m_pView, input);
+            Deliver(input);
     });
     setWidgetResizable(true);
     setWidget(m_pCanvas);
@@ -91,6 +91,13 @@ void CPreviewPane::SetZoom(int nZoom)
 {
     m_pCanvas->SetZoom(nZoom);
     FitToPhone();
+}
+
+void CPreviewPane::Deliver(const ViewInput& input)
+{
+    DeliverInput(*m_pView, input);
+    if (m_onInput)
+        m_onInput(input);
 }
 
 int CPreviewPane::Zoom() const { return m_pCanvas->Zoom(); }

@@ -13,6 +13,7 @@ struct ViewInput;
 class PaneCanvas;
 class ThemeWatcher;
 class QPrinter;
+struct ViewInput;
 
 // The right-hand pane: hosts the simulated phone, scrolling when the window
 // is smaller than the phone and its path labels.
@@ -56,6 +57,10 @@ public:
     const std::vector<PaintedElement>& Elements() const { return m_elements; }
     // While set, pointer input goes to `handler` and not to the phone.
     void SetPointerCapture(std::function<void(const ViewInput&)> handler) { m_onPointer = std::move(handler); }
+    // Input for the view as the pane delivers its own; the observer then sees it too.
+    void Deliver(const ViewInput& input);
+    // Told every input after the view has it, for a second phone that follows this one.
+    void SetInputObserver(std::function<void(const ViewInput&)> observer) { m_onInput = std::move(observer); }
 
 signals:
     // After every paint of the view.
@@ -67,6 +72,7 @@ private:
     PaneCanvas* m_pCanvas;
     std::unique_ptr<CLumvexView> m_pView;
     std::function<void()> m_onPainted;
+    std::function<void(const ViewInput&)> m_onInput;
     ThemeWatcher* m_pWatcher;
     bool m_bRecord = false;
     bool m_bMarkMissing = false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Orvanta needs to build, test and run on Debian 12, as root or through sudo;
-# clang and its runtime libraries for the sanitizer build and the fuzz targets.
+# clang and its runtime libraries for the sanitizer build and the fuzz targets; chromium opens the
+# theme comparison's report in a test.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk
   clang libclang-rt-14-dev
+  chromium
 )
 
 missing=()

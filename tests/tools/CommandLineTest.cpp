@@ -1,5 +1,6 @@
 #include "CheckCommand.h"
 #include "CommandLine.h"
+#include "CompareCommands.h"
 #include "RenderArguments.h"
 #include "ReplaceCommand.h"
 
@@ -66,12 +67,15 @@ TEST(CommandLines, EveryHelpNamesEveryOption)
     ExpectHelpMatchesOptions(orvanta.out, {OrvantaSyntax()});
     const ToolRun theme = RunProgram(QStringLiteral(ORVANTA_THEME), {"--help"});
     EXPECT_EQ(theme.status, 0);
-    ExpectHelpMatchesOptions(theme.out, {CheckSyntax(), ReplaceSyntax(), UndoSyntax()});
-    for (const char* command : {"sample DIR", "template DIR", "check", "replace", "undo"})
+    ExpectHelpMatchesOptions(theme.out, {CheckSyntax(), ReplaceSyntax(), UndoSyntax(), SnapshotSyntax(), DiffSyntax()});
+    for (const char* command : {"sample DIR", "template DIR", "check", "replace", "undo", "snapshot", "diff"})
         EXPECT_TRUE(theme.out.contains(QStringLiteral("\norvanta-theme ") + command)) << command;
     const ToolRun check = RunProgram(QStringLiteral(ORVANTA_THEME), {"check", "--help"});
     EXPECT_EQ(check.status, 0);
     ExpectHelpMatchesOptions(check.out, {CheckSyntax()});
+    const ToolRun diff = RunProgram(QStringLiteral(ORVANTA_THEME), {"diff", "--help"});
+    EXPECT_EQ(diff.status, 0);
+    ExpectHelpMatchesOptions(diff.out, {DiffSyntax()});
 }
 
 TEST(CommandLines, TheRenderHelpListsScreensAndScriptLines)

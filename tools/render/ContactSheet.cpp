@@ -29,7 +29,8 @@ constexpr TileState kStates[] = {
 };
 
 // The display as the pane shows it after a paint in that state.
-QImage PaintDisplay(int nScreen, const TileState& state, bool bMarkMissing, bool& bShown)
+QImage PaintDisplay(int nScreen, const TileState& state, bool bMarkMissing, bool& bShown,
+                    const CLumvexView::LookupObserver& onLookup)
 {
     OffscreenHost host(1, 1);
     // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the folders
@@ -46,6 +47,7 @@ QImage PaintDisplay(int nScreen, const TileState& state, bool bMarkMissing, bool
         else
             view.OnDraw(paintSurface);
     });
+    view.SetLookupObserver(onLookup);
     view.m_nScreen = nScreen;
     view.m_bOptionMenu = state.bOptionMenu;
     view.m_bThumbnailView = state.bThumbnails;
@@ -69,27 +71,37 @@ QString Label(int nScreen, const TileState& state)
 
 } // namespace
 
-ContactSheet PaintContactSheet(bool bMarkMissing)
+std::vector<ContactVariant> PaintContactVariants(const VariantLookupObserver& onLookup, bool bMarkMissing)
 {
-    struct Drawn {
-        ContactTile tile;
-        QImage display;
-    };
-    std::vector<Drawn> drawn;
+    std::vector<ContactVariant> drawn;
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
         QImage plain;
         for (const TileState& state : kStates) {
+            const ContactTile tile{nScreen, state.bOptionMenu, state.bThumbnails, QRect(), Label(nScreen, state)};
+            // Lookups are held back until the state proves to add a tile of its own.
+            std::vector<std::pair<std::string, std::string>> lookups;
             bool bShown = true;
-            QImage display = PaintDisplay(nScreen, state, bMarkMissing, bShown);
+            QImage display = PaintDisplay(nScreen, state, bMarkMissing, bShown,
+                                          [&](const std::string& id, const std::string& file) {
+                                              if (onLookup)
+                                                  lookups.emplace_back(id, file);
+                                          });
             if (plain.isNull())
                 plain = display;
             // A state that draws what the plain screen draws adds nothing to the sheet.
             else if (!bShown || display == plain)
                 continue;
-            drawn.push_back({{nScreen, state.bOptionMenu, state.bThumbnails, QRect(), Label(nScreen, state)}, display});
+            for (const auto& [id, file] : lookups)
+                onLookup(tile, id, file);
+            drawn.push_back({tile, display});
         }
     }
+    return drawn;
+}
 
+ContactSheet PaintContactSheet(bool bMarkMissing)
+{
+    const std::vector<ContactVariant> drawn = PaintContactVariants({}, bMarkMissing);
     const int count = int(drawn.size());
     const int rows = (count + kColumns - 1) / kColumns;
     const int width = kGap + kColumns * (kDisplayWidth + kGap);

@@ -1,5 +1,6 @@
 #include "BinaryOutput.h"
 #include "CheckCommand.h"
+#include "CompareCommands.h"
 #include "InstalledPictures.h"
 #include "CommandSyntax.h"
 #include "ProgramArguments.h"
@@ -34,6 +35,32 @@ int WriteFolder(QString (*write)(const QString&), const GivenCommand& given)
 
 int RunSample(const GivenCommand& given) { return WriteFolder(&WriteSampleFolder, given); }
 int RunTemplate(const GivenCommand& given) { return WriteFolder(&WriteTemplateTheme, given); }
+
+int BadUsage(const std::string& error, const std::vector<CommandSyntax>& syntaxes)
+{
+    std::fprintf(stderr, "%s: %s\n%s%s --help explains every command.\n", kProgram, error.c_str(),
+                 UsageText(kProgram, syntaxes).c_str(), kProgram);
+    return kThemeBadUsage;
+}
+
+// The values a syntax cannot check, checked once the command line fits it.
+int RunSnapshotCommand(const GivenCommand& given)
+{
+    std::string error;
+    const std::optional<SnapshotArguments> args = SnapshotArgumentsOf(given, error);
+    if (!args)
+        return BadUsage("snapshot: " + error, {SnapshotSyntax()});
+    return RunSnapshot(*args, ORVANTA_VERSION, std::cerr);
+}
+
+int RunDiffCommand(const GivenCommand& given)
+{
+    std::string error;
+    const std::optional<DiffArguments> args = DiffArgumentsOf(given, error);
+    if (!args)
+        return BadUsage("diff: " + error, {DiffSyntax()});
+    return RunDiff(*args, std::cout, std::cerr);
+}
 
 int RunCheckCommand(const GivenCommand& given)
 {
@@ -85,6 +112,8 @@ constexpr ThemeCommand kCommands[] = {
     {"check", &CheckSyntax, &RunCheckCommand},
     {"replace", &ReplaceSyntax, &RunReplaceCommand},
     {"undo", &UndoSyntax, &RunUndoCommand},
+    {"snapshot", &SnapshotSyntax, &RunSnapshotCommand},
+    {"diff", &DiffSyntax, &RunDiffCommand},
 };
 
 std::vector<CommandSyntax> EverySyntax()
@@ -99,12 +128,6 @@ constexpr const char* kDetails =
     "sample and template fill an existing DIR without deleting anything else in it, each file\n"
     "written whole or not at all; their exit status: 0 done, 1 DIR cannot be written, 2 bad usage\n";
 
-int BadUsage(const std::string& error, const std::vector<CommandSyntax>& syntaxes)
-{
-    std::fprintf(stderr, "%s: %s\n%s%s --help explains every command.\n", kProgram, error.c_str(),
-                 UsageText(kProgram, syntaxes).c_str(), kProgram);
-    return kThemeBadUsage;
-}
 
 } // namespace
 

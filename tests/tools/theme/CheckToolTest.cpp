@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ThemeRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,24 +16,6 @@
 // orvanta-theme check as a designer runs it, on folders the tool itself writes.
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Theme(const QStringList& args, const QString& folder = QString())
-{
-    QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(ORVANTA_THEME), args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
