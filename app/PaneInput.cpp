@@ -187,12 +187,7 @@ std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource sour
     }
 }
 
-namespace {
-
-// A pointer dragged off to the left or top stays negative.
 int Unzoomed(int nPosition, int nZoom) { return nPosition >= 0 ? nPosition / nZoom : -((-nPosition + nZoom - 1) / nZoom); }
-
-} // namespace
 
 std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, int nZoom)
 {
