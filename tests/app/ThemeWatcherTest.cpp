@@ -211,6 +211,8 @@ private slots:
         browser.answers = {Absolute("themes/blue").toStdString()};
         m_pShell->Form().SetFolderBrowser(browser.Browser());
         m_pShell->Form().OnChooseIconFolder();
+        // The choice is saved to cfg\cfg.ini at once: the report of that save comes and goes first.
+        QTest::qWait(kAfterBurstMs);
         SettlePreview(m_pShell->Preview());
         QCOMPARE(LeftSoftKey(*m_pShell), QColor(Qt::blue).rgb());
         const QStringList watched = m_pShell->Preview().Watcher().WatchedPaths();
