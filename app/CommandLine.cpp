@@ -1,36 +1,56 @@
 #include "CommandLine.h"
 
-const char* const kOrvantaUsage =
-    "usage: orvanta [-C DIR] [FILE]\n"
-    "       orvanta --help | --version\n"
-    "  -C DIR  work in DIR: its cfg\\cfg.ini names the theme, its cfg\\ holds the phone pictures\n"
-    "  FILE    a document to open; a folder given alone is the working folder\n";
+namespace {
 
-std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString& error)
+constexpr CommandOption kOrvantaOptions[] = {
+    {"-C", "DIR", "work in DIR: its cfg\\cfg.ini names the theme, its cfg\\ holds the phone pictures\n"
+                  "(default: the folder the program is started in)"},
+};
+
+constexpr CommandOption kOrvantaOperands[] = {
+    {"FILE", nullptr, "a document to open (the document holds nothing); a folder given alone, as a\n"
+                      "file manager's \"Open With\" passes it, is the working folder"},
+};
+
+} // namespace
+
+CommandSyntax OrvantaSyntax()
 {
+    CommandSyntax syntax("orvanta", kOrvantaOptions);
+    syntax.operands = "[FILE]";
+    syntax.mostOperands = 1;
+    syntax.summary = "Previews a phone theme: the handset's screens drawn with it, operated with mouse and keys.";
+    syntax.operandHelp = kOrvantaOperands;
+    return syntax;
+}
+
+std::string OrvantaHelp()
+{
+    const CommandSyntax syntax[] = {OrvantaSyntax()};
+    return HelpText("orvanta", syntax,
+                    "The paths chosen in the command pane are kept in cfg\\cfg.ini of the working folder.\n"
+                    "exit status: 0 the window was closed; 1 no window could be opened (no display), the working\n"
+                    "folder or FILE could not be opened; 2 bad usage\n");
+}
+
+std::string OrvantaUsage()
+{
+    const CommandSyntax syntax[] = {OrvantaSyntax()};
+    return UsageText("orvanta", syntax);
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error)
+{
+    if (AsksForHelp(arguments) || AsksForVersion(arguments)) {
+        error = "--help and --version are answered before the window opens";
+        return std::nullopt;
+    }
+    const std::optional<GivenCommand> given = ParseCommand(OrvantaSyntax(), arguments, error);
+    if (!given)
+        return std::nullopt;
     CommandLine line;
-    if (arguments.size() == 1 && (arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h"))) {
-        line.kind = CommandLine::Kind::Help;
-        return line;
-    }
-    if (arguments.size() == 1 && arguments[0] == QLatin1String("--version")) {
-        line.kind = CommandLine::Kind::Version;
-        return line;
-    }
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("-C")) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
-                error = QStringLiteral("-C needs a folder");
-                return std::nullopt;
-            }
-            line.workDir = arguments[++i];
-        } else if (argument.startsWith(QLatin1Char('-')) || !line.file.isEmpty()) {
-            error = QStringLiteral("unexpected argument ") + argument;
-            return std::nullopt;
-        } else {
-            line.file = argument;
-        }
-    }
+    line.workDir = QString::fromStdString(given->Value("-C"));
+    if (!given->Operands().empty())
+        line.file = QString::fromStdString(given->Operands()[0]);
     return line;
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "CommandSyntax.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
-// What the desktop program is started with: orvanta [-C DIR] [FILE], or --help or --version alone.
+// What the desktop program is started with: orvanta [-C DIR] [FILE].
 struct CommandLine {
-    enum class Kind { Run, Help, Version };
-    Kind kind = Kind::Run;
     QString workDir;  // empty: the current folder
     QString file;     // empty: a new document
 };
 
-extern const char* const kOrvantaUsage;
+CommandSyntax OrvantaSyntax();
+std::string OrvantaHelp();
+std::string OrvantaUsage();
 
-// The arguments after the program's name; nothing, with `error` set, when they are bad.
-std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString& error);
+// The arguments after the program's name, in UTF-8; nothing, with `error` set, when they are bad.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);

@@ -31,6 +31,7 @@ constexpr CommandInfo kCommands[] = {
     {ID_FILE_COPY_PREVIEW, QT_TRANSLATE_NOOP("Commands", "复制预览")},
     {ID_FILE_EXPORT_SCREENS, QT_TRANSLATE_NOOP("Commands", "导出所有屏幕...")},
     {ID_VIEW_THEME_CHECK, QT_TRANSLATE_NOOP("Commands", "主题检查")},
+    {ID_VIEW_RELOAD_THEME, QT_TRANSLATE_NOOP("Commands", "重新载入主题")},
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "放大")},
     {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "缩小")},
     {ID_VIEW_ZOOM_RESET, QT_TRANSLATE_NOOP("Commands", "原始大小")},
@@ -40,6 +41,17 @@ constexpr CommandInfo kCommands[] = {
     {ID_VIEW_ZOOM_1 + 3, "4x"},
     {ID_VIEW_ZOOM_FIT, QT_TRANSLATE_NOOP("Commands", "适合窗口")},
     {ID_FILE_OPEN_THEME_FOLDER, QT_TRANSLATE_NOOP("Commands", "打开主题文件夹(&T)...")},
+    {ID_VIEW_INSPECT, QT_TRANSLATE_NOOP("Commands", "检查元素")},
+    {ID_VIEW_MARK_MISSING, QT_TRANSLATE_NOOP("Commands", "标记缺失图片")},
+    {ID_VIEW_NEXT_SCREEN, QT_TRANSLATE_NOOP("Commands", "下一屏幕")},
+    {ID_VIEW_PREV_SCREEN, QT_TRANSLATE_NOOP("Commands", "上一屏幕")},
+    {ID_VIEW_OPTION_MENU, QT_TRANSLATE_NOOP("Commands", "选项菜单")},
+    {ID_VIEW_THUMBNAILS, QT_TRANSLATE_NOOP("Commands", "缩略图")},
+    {ID_FILE_COMPARE_THEME, QT_TRANSLATE_NOOP("Commands", "与主题比较...")},
+    {ID_FILE_CLOSE_COMPARE, QT_TRANSLATE_NOOP("Commands", "关闭比较")},
+    {ID_VIEW_COMPARE_SIDE_BY_SIDE, QT_TRANSLATE_NOOP("Commands", "并排")},
+    {ID_VIEW_COMPARE_DIFFERENCE, QT_TRANSLATE_NOOP("Commands", "差异")},
+    {ID_VIEW_COMPARE_FLICKER, QT_TRANSLATE_NOOP("Commands", "闪烁")},
 };
 
 constexpr int kFileMenu[] = {
@@ -48,12 +60,14 @@ constexpr int kFileMenu[] = {
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_SEPARATOR,
     ID_FILE_MRU_FILE1, ID_SEPARATOR,
     ID_FILE_SAVE_PREVIEW, ID_FILE_COPY_PREVIEW, ID_FILE_EXPORT_SCREENS, ID_SEPARATOR,
+    ID_FILE_COMPARE_THEME, ID_FILE_CLOSE_COMPARE, ID_SEPARATOR,
     ID_APP_EXIT,
 };
 constexpr int kEditMenu[] = {ID_EDIT_UNDO, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
 constexpr int kViewMenu[] = {
     ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_SEPARATOR,
-    ID_VIEW_THEME_CHECK, ID_SEPARATOR,
+    ID_VIEW_THEME_CHECK, ID_VIEW_RELOAD_THEME, ID_VIEW_INSPECT, ID_VIEW_MARK_MISSING, ID_SEPARATOR,
+    ID_VIEW_NEXT_SCREEN, ID_VIEW_PREV_SCREEN, ID_VIEW_OPTION_MENU, ID_VIEW_THUMBNAILS, ID_SEPARATOR,
     ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET, ID_VIEW_ZOOM_FIT,
     ID_VIEW_ZOOM_1, ID_VIEW_ZOOM_1 + 1, ID_VIEW_ZOOM_1 + 2, ID_VIEW_ZOOM_1 + 3,
 };
@@ -83,6 +97,8 @@ constexpr Accelerator kAccelerators[] = {
     {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
     {"Ctrl+=", ID_VIEW_ZOOM_IN},     {"Ctrl++", ID_VIEW_ZOOM_IN},     {"Ctrl+-", ID_VIEW_ZOOM_OUT},
     {"Ctrl+0", ID_VIEW_ZOOM_RESET},  {"Ctrl+9", ID_VIEW_ZOOM_FIT},    {"Ctrl+Shift+O", ID_FILE_OPEN_THEME_FOLDER},
+    {"F5", ID_VIEW_RELOAD_THEME},   {"Ctrl+I", ID_VIEW_INSPECT},
+    {"Ctrl+PgDown", ID_VIEW_NEXT_SCREEN}, {"Ctrl+PgUp", ID_VIEW_PREV_SCREEN},
 };
 
 constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -121,6 +137,7 @@ constexpr StringEntry kStrings[] = {
     {ID_FILE_COPY_PREVIEW, QT_TRANSLATE_NOOP("Commands", "把预览窗格作为图片复制到剪贴板上\n复制预览")},
     {ID_FILE_EXPORT_SCREENS, QT_TRANSLATE_NOOP("Commands", "把所有屏幕画在一张 PNG 图片里\n导出所有屏幕")},
     {ID_VIEW_THEME_CHECK, QT_TRANSLATE_NOOP("Commands", "显示或隐藏主题检查面板\n主题检查")},
+    {ID_VIEW_RELOAD_THEME, QT_TRANSLATE_NOOP("Commands", "重新读入主题的图片和 ini 文件，连同布局\n重新载入主题")},
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "放大预览\n放大")},
     {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "缩小预览\n缩小")},
     {ID_VIEW_ZOOM_RESET, QT_TRANSLATE_NOOP("Commands", "按原始大小显示预览\n原始大小")},
@@ -128,6 +145,17 @@ constexpr StringEntry kStrings[] = {
     {ID_VIEW_ZOOM_1 + 1, QT_TRANSLATE_NOOP("Commands", "放大到两倍\n2x")},
     {ID_VIEW_ZOOM_1 + 2, QT_TRANSLATE_NOOP("Commands", "放大到三倍\n3x")},
     {ID_VIEW_ZOOM_1 + 3, QT_TRANSLATE_NOOP("Commands", "放大到四倍\n4x")},
+    {ID_VIEW_INSPECT, QT_TRANSLATE_NOOP("Commands", "指针指向的元素：图片、文字或填充，及其文件\n检查元素")},
+    {ID_VIEW_MARK_MISSING, QT_TRANSLATE_NOOP("Commands", "在缺失的图片和 default_icons 占位图片上画斜线\n标记缺失图片")},
+    {ID_VIEW_NEXT_SCREEN, QT_TRANSLATE_NOOP("Commands", "显示下一屏幕\n下一屏幕")},
+    {ID_VIEW_PREV_SCREEN, QT_TRANSLATE_NOOP("Commands", "显示上一屏幕\n上一屏幕")},
+    {ID_VIEW_OPTION_MENU, QT_TRANSLATE_NOOP("Commands", "打开或关闭选项菜单\n选项菜单")},
+    {ID_VIEW_THUMBNAILS, QT_TRANSLATE_NOOP("Commands", "文件管理器以缩略图显示\n缩略图")},
+    {ID_FILE_COMPARE_THEME, QT_TRANSLATE_NOOP("Commands", "在预览旁显示另一个工作文件夹的主题\n与主题比较")},
+    {ID_FILE_CLOSE_COMPARE, QT_TRANSLATE_NOOP("Commands", "只显示一个手机\n关闭比较")},
+    {ID_VIEW_COMPARE_SIDE_BY_SIDE, QT_TRANSLATE_NOOP("Commands", "参考主题的手机显示在旁边\n并排")},
+    {ID_VIEW_COMPARE_DIFFERENCE, QT_TRANSLATE_NOOP("Commands", "与参考主题不同的像素着色，其余变暗\n差异")},
+    {ID_VIEW_COMPARE_FLICKER, QT_TRANSLATE_NOOP("Commands", "两个主题每 500 毫秒交替显示\n闪烁")},
     {ID_VIEW_ZOOM_FIT, QT_TRANSLATE_NOOP("Commands", "把手机按窗口能容下的最大倍数显示\n适合窗口")},
     {ID_FILE_OPEN_THEME_FOLDER, QT_TRANSLATE_NOOP("Commands", "选择主题的工作文件夹，在那里重新开始预览\n打开主题文件夹")},
 };

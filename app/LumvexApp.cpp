@@ -5,10 +5,12 @@
 #include "Commands.h"
 #include "DialogFolders.h"
 #include "LumvexDoc.h"
-#include "Paths.h"
 #include "PreviewPane.h"
 #include "PreviewTools.h"
 #include "WindowState.h"
+#include "ProgramPictureNote.h"
+#include "Public.h"
+#include "ThemeComparison.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -55,7 +57,8 @@ bool CLumvexApp::InitInstance()
     QGuiApplication::setWindowIcon(AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
 
-    m_pSettings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+    // The native store unless a test has chosen files of its own.
+    m_pSettings = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
                                               QString::fromUtf8(kRegistryKey), LoadString(AFX_IDS_APP_TITLE));
     m_recentFiles.ReadList(*m_pSettings);
     m_recentThemeFolders.ReadList(*m_pSettings);
@@ -69,12 +72,13 @@ bool CLumvexApp::InitInstance()
 
 std::optional<CommandLine> CLumvexApp::ParseCommandLine() const
 {
-    QString error;
-    std::optional<CommandLine> line = ::ParseCommandLine(m_arguments.mid(1), error);
-    if (line && line->kind != CommandLine::Kind::Run)
-        error = QStringLiteral("--help and --version come alone");
-    if (!line || line->kind != CommandLine::Kind::Run) {
-        std::fprintf(stderr, "orvanta: %s\n%s", qPrintable(error), kOrvantaUsage);
+    std::vector<std::string> arguments;
+    for (const QString& argument : m_arguments.mid(1))
+        arguments.push_back(argument.toStdString());
+    std::string error;
+    std::optional<CommandLine> line = ::ParseCommandLine(arguments, error);
+    if (!line) {
+        std::fprintf(stderr, "orvanta: %s\n%s", error.c_str(), OrvantaUsage().c_str());
         return std::nullopt;
     }
     // A folder cannot be a document: opened from a file manager, it is the working folder.
@@ -106,19 +110,20 @@ bool CLumvexApp::ProcessShellCommand()
         std::fprintf(stderr, "orvanta: cannot open %s\n", qPrintable(line->file));
         // The tools belong to the frame and go with it.
         m_pPreviewTools = nullptr;
+        m_pComparison = nullptr;
         m_pMainWnd.reset();
         return false;
     }
-    NoteMissingPhoneBody();
+    NoteProgramPictures(!line->workDir.isEmpty());
     return true;
 }
 
-void CLumvexApp::NoteMissingPhoneBody()
+void CLumvexApp::NoteProgramPictures(bool bWorkDirGiven)
 {
-    // A newcomer started in the wrong folder sees a bare display; say why once.
-    if (!IsRegularFile("cfg\\2.png"))
-        m_pMainWnd->SetMessageText(tr("工作文件夹 %1 里没有 cfg\\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。")
-                                       .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    // A newcomer started in a folder without the phone's pictures learns why once.
+    const QString note = ProgramPictureNote(g_strWallpaper, bWorkDirGiven);
+    if (!note.isEmpty())
+        m_pMainWnd->SetMessageText(note);
 }
 
 bool CLumvexApp::CreateDocumentAndFrame()
@@ -136,6 +141,7 @@ bool CLumvexApp::CreateDocumentAndFrame()
         if (QScreen* screen = m_pMainWnd->screen())
             m_pMainWnd->setGeometry(FirstWindowGeometry(m_pMainWnd->sizeHint(), screen->availableGeometry()));
     }
+    m_pComparison = new CThemeComparison(*m_pMainWnd);
     m_docFile.OnNewDocument();
     DocumentChanged();
     ThemeFoldersChanged();
@@ -191,6 +197,7 @@ bool CLumvexApp::Restart(const QString& folder)
     SaveWindowState(*m_pMainWnd, *m_pSettings);
     // As at exit: the panes go first (the view saves the paths in the old folder), then the document.
     m_pPreviewTools = nullptr;
+    m_pComparison = nullptr;
     m_pMainWnd.reset();
     m_pDocument.reset();
     const bool bEntered = folder.isEmpty() || QDir::setCurrent(folder);
@@ -198,7 +205,7 @@ bool CLumvexApp::Restart(const QString& folder)
     if (!CreateDocumentAndFrame())
         return false;
     m_pMainWnd->show();
-    NoteMissingPhoneBody();
+    NoteProgramPictures(!folder.isEmpty());
     return bEntered;
 }
 

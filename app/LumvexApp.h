@@ -15,6 +15,8 @@
 
 class CLumvexDoc;
 class CPreviewTools;
+class CThemeComparison;
+class CThemeComparison;
 class QPrinter;
 class QSettings;
 
@@ -36,6 +38,7 @@ public:
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     CPreviewTools* PreviewTools() const { return m_pPreviewTools; }
+    CThemeComparison* Comparison() const { return m_pComparison; }
     const DocumentFile& DocFile() const { return m_docFile; }
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
 
@@ -54,7 +57,7 @@ private:
     // Nothing when the command line is bad; a relative FILE is named from the start folder.
     std::optional<CommandLine> ParseCommandLine() const;
     bool EnterWorkFolder(const QString& folder) const;
-    void NoteMissingPhoneBody();
+    void NoteProgramPictures(bool bWorkDirGiven);
     bool ProcessShellCommand();
     bool CreateDocumentAndFrame();
     void ConnectCommands();
@@ -89,4 +92,5 @@ private:
     DocumentFile m_docFile;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     CPreviewTools* m_pPreviewTools = nullptr;  // owned by the frame
+    CThemeComparison* m_pComparison = nullptr;  // owned by the frame
 };

@@ -202,6 +202,7 @@ bool CMainFrame::OnCreateClient()
         return false;
     }
     preview->Canvas().SetStatusHandler([this](const std::string& text) { SetMessageText(QString::fromStdString(text)); });
+    connect(form, &CMyFormView::FoldersChanged, preview, &CPreviewPane::ReloadTheme);
     m_wndSplitter->addWidget(form);
     m_wndSplitter->addWidget(preview);
     // The last column takes the remaining width.

@@ -2,7 +2,11 @@
 
 #include "BackBuffer.h"
 
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QImage>
 #include <QPainter>
 #include <QResizeEvent>
@@ -44,13 +48,6 @@ void PaneCanvas::SetStatusText(const std::string& text)
         m_onStatus(text);
 }
 
-namespace {
-
-// Pane pixels for a zoomed widget position; a pointer dragged off to the left or top stays negative.
-int Unzoomed(int nPosition, int nZoom) { return nPosition >= 0 ? nPosition / nZoom : -((-nPosition + nZoom - 1) / nZoom); }
-
-} // namespace
-
 void PaneCanvas::SetZoom(int nZoom)
 {
     if (nZoom < 1 || nZoom == m_nZoom)
@@ -69,10 +66,8 @@ bool PaneCanvas::event(QEvent* event)
         event->accept();
         return true;
     }
-    if (std::optional<ViewInput> input = TranslateInput(*event, m_scanCodes)) {
-        // Every handler downstream works in pane pixels, whatever the zoom.
-        input->x = Unzoomed(input->x, m_nZoom);
-        input->y = Unzoomed(input->y, m_nZoom);
+    // Every handler downstream works in pane pixels, whatever the zoom.
+    if (std::optional<ViewInput> input = TranslateZoomedInput(*event, m_scanCodes, m_nZoom)) {
         if (m_onInput)
             m_onInput(*input);
         event->accept();
@@ -90,6 +85,58 @@ void PaneCanvas::paintEvent(QPaintEvent*)
     // Without smoothing the scale is nearest-neighbour: pixels stay sharp.
     painter.scale(m_nZoom, m_nZoom);
     painter.drawImage(0, 0, m_host.Buffer().Pixels());
+    if (m_outline) {
+        // Two contrasting lines stay visible on any theme colour.
+        const QRect box(m_outline->left, m_outline->top, m_outline->Width(), m_outline->Height());
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 0));
+        painter.drawRect(box.adjusted(-2, -2, 1, 1));
+        painter.setPen(QPen(QColor(0, 120, 255), 0));
+        painter.drawRect(box.adjusted(-1, -1, 0, 0));
+    }
+}
+
+void PaneCanvas::SetOutline(const std::optional<Rect>& outline)
+{
+    if (outline == m_outline)
+        return;
+    m_outline = outline;
+    update();
+}
+
+QPoint PaneCanvas::ToPane(const QPoint& position) const
+{
+    return QPoint(Unzoomed(position.x(), m_nZoom), Unzoomed(position.y(), m_nZoom));
+}
+
+void PaneCanvas::SetDropHandler(DropHandler handler)
+{
+    m_onDrop = std::move(handler);
+    setAcceptDrops(bool(m_onDrop));
+}
+
+void PaneCanvas::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_onDrop && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void PaneCanvas::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!m_onDrop || urls.isEmpty())
+        return;
+    const QPoint at = ToPane(event->position().toPoint());
+    m_onDrop(at.x(), at.y(), urls.front().toLocalFile());
+    event->acceptProposedAction();
+}
+
+void PaneCanvas::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_onContext)
+        return;
+    const QPoint at = ToPane(event->pos());
+    m_onContext(at.x(), at.y(), event->globalPos());
 }
 
 void PaneCanvas::resizeEvent(QResizeEvent* event)

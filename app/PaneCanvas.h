@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The window a view draws in: a back buffer the size of the widget. Window
@@ -18,6 +19,9 @@ public:
     using InputHandler = std::function<void(const ViewInput&)>;
     using StatusHandler = std::function<void(const std::string&)>;
     using ZoomStepHandler = std::function<void(int nStep)>;
+    // A picture file dropped, or a context menu asked for, at a pane point.
+    using DropHandler = std::function<void(int x, int y, const QString& file)>;
+    using ContextHandler = std::function<void(int x, int y, const QPoint& globalPos)>;
 
     explicit PaneCanvas(QWidget* parent = nullptr);
 
@@ -26,6 +30,11 @@ public:
     void SetStatusHandler(StatusHandler handler) { m_onStatus = std::move(handler); }
     // Ctrl and the wheel zoom the pane; the plain wheel stays the phone's.
     void SetZoomStepHandler(ZoomStepHandler handler) { m_onZoomStep = std::move(handler); }
+    void SetDropHandler(DropHandler handler);
+    void SetContextHandler(ContextHandler handler) { m_onContext = std::move(handler); }
+    // A frame shown over the pane, not part of its pixels; nullopt hides it.
+    void SetOutline(const std::optional<Rect>& outline);
+    const std::optional<Rect>& Outline() const { return m_outline; }
 
     std::unique_ptr<Surface> OpenWindowSurface() override;
     void InvalidateRect(const Rect& rect, bool bErase) override;
@@ -37,17 +46,26 @@ public:
     void SetZoom(int nZoom);
     int Zoom() const { return m_nZoom; }
     const QImage& Pixels() { return m_host.Buffer().Pixels(); }
+    BackBuffer& Buffer() { return m_host.Buffer(); }
+    // Pane pixels for a widget position.
+    QPoint ToPane(const QPoint& position) const;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     OffscreenHost m_host;
     InputHandler m_onInput;
     StatusHandler m_onStatus;
     ZoomStepHandler m_onZoomStep;
+    DropHandler m_onDrop;
+    ContextHandler m_onContext;
+    std::optional<Rect> m_outline;
     ScanCodeSource m_scanCodes;
     bool m_bPainting = false;
     int m_nZoom = 1;

@@ -186,3 +186,15 @@ std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource sour
         return std::nullopt;
     }
 }
+
+int Unzoomed(int nPosition, int nZoom) { return nPosition >= 0 ? nPosition / nZoom : -((-nPosition + nZoom - 1) / nZoom); }
+
+std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, int nZoom)
+{
+    std::optional<ViewInput> input = TranslateInput(event, source);
+    if (input) {
+        input->x = Unzoomed(input->x, nZoom);
+        input->y = Unzoomed(input->y, nZoom);
+    }
+    return input;
+}

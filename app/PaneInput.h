@@ -29,3 +29,9 @@ std::optional<int> WheelDelta(const QWheelEvent& event);
 // original platform), the releases Qt interleaves with auto-repeat, and
 // wheel events without movement.
 std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource source);
+
+// A widget position at `nZoom` as a pane position; a pointer dragged off to the left or top stays negative.
+int Unzoomed(int nPosition, int nZoom);
+
+// TranslateInput for a widget that shows the pane at `nZoom` times its size: positions in pane pixels.
+std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, int nZoom);

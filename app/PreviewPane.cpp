@@ -1,9 +1,11 @@
 #include "PreviewPane.h"
 
 #include "CommandIds.h"
+#include "FileIdentity.h"
 #include "LumvexView.h"
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
+#include "RecordedPaint.h"
 #include "ThemeWatcher.h"
 #include "ViewInput.h"
 
@@ -24,17 +26,23 @@ constexpr const char* kPhoneBodyPicture = "cfg\\2.png";
 CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
 {
     m_pView = std::make_unique<CLumvexView>(*m_pCanvas);
-    // The theme's ini files stay those of the ini folder current at start.
     m_pWatcher = new ThemeWatcher(
         [this] {
-            const std::string& ini = m_pView->m_strCommonIni;
-            return std::vector<std::string>{m_pView->m_strIconPath, "default_icons\\", m_pView->m_strIniPath,
-                                            ini.substr(0, ini.find_last_of("\\/") + 1), "cfg\\"};
+            return std::vector<std::string>{m_pView->m_strIconPath, "default_icons\\", m_pView->m_strIniPath, "cfg\\"};
         },
-        [this] { Invalidate(true); }, this);
+        [this] { ReloadTheme(); }, this);
     connect(this, &CPreviewPane::Painted, m_pWatcher, &ThemeWatcher::Rearm);
     m_pCanvas->SetPaintHandler([this](Surface& paintSurface) {
-        m_pView->OnDraw(paintSurface);
+        {
+            // Each file is checked once per paint.
+            const IdentityRound round;
+            if (m_bRecord || m_bMarkMissing) {
+                m_elements = PaintRecorded(*m_pView, m_pCanvas->Buffer(), paintSurface, m_bMarkMissing);
+            } else {
+                m_elements.clear();
+                m_pView->OnDraw(paintSurface);
+            }
+        }
         emit Painted();
         if (m_onPainted)
             m_onPainted();
@@ -42,7 +50,13 @@ CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new
         QTimer::singleShot(0, this, &CPreviewPane::FitToPhone);
     });
     // Pane coordinates, as the canvas reports them.
-    m_pCanvas->SetInputHandler([this](const ViewInput& input) { DeliverInput(*m_pView, input); });
+    m_pCanvas->SetInputHandler([this](const ViewInput& input) {
+        const bool bKey = input.kind == ViewInput::Kind::KeyDown || input.kind == ViewInput::Kind::KeyUp;
+        if (m_onPointer && !bKey)
+            m_onPointer(input);
+        else
+            Deliver(input);
+    });
     m_pCanvas->SetZoomStepHandler([this](int nStep) { emit ZoomStepRequested(nStep); });
     // The canvas keeps the phone's size and sits in the middle of a larger pane.
     setWidgetResizable(false);
@@ -61,6 +75,31 @@ void CPreviewPane::Invalidate(bool bErase) { m_pCanvas->Invalidate(bErase); }
 
 void CPreviewPane::SetStatusText(const std::string& text) { m_pCanvas->SetStatusText(text); }
 
+void CPreviewPane::SetRecording(bool bRecord)
+{
+    if (bRecord == m_bRecord)
+        return;
+    m_bRecord = bRecord;
+    Invalidate(false);
+}
+
+void CPreviewPane::SetMarkMissing(bool bMark)
+{
+    if (bMark == m_bMarkMissing)
+        return;
+    m_bMarkMissing = bMark;
+    // Where the display draws nothing, only erasing takes the marks away.
+    Invalidate(true);
+}
+
+void CPreviewPane::ReloadTheme()
+{
+    // Layout values come from the files too, not only pictures and fonts: an edit of any
+    // of them shows at once, with no restart.
+    m_pView->ReloadTheme();
+    Invalidate(true);
+}
+
 bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCanvas->Pixels()); }
 
 void CPreviewPane::SetZoom(int nZoom)
@@ -68,6 +107,13 @@ void CPreviewPane::SetZoom(int nZoom)
     m_pCanvas->SetZoom(nZoom);
     FitToPhone();
     CentreDisplay();
+}
+
+void CPreviewPane::Deliver(const ViewInput& input)
+{
+    DeliverInput(*m_pView, input);
+    if (m_onInput)
+        m_onInput(input);
 }
 
 int CPreviewPane::Zoom() const { return m_pCanvas->Zoom(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaintedElement.h"
 #include "ViewHost.h"
 
 #include <QScrollArea>
@@ -8,9 +9,11 @@
 #include <memory>
 
 class CLumvexView;
+struct ViewInput;
 class PaneCanvas;
 class ThemeWatcher;
 class QPrinter;
+struct ViewInput;
 
 // The right-hand pane: hosts the simulated phone, scrolling when the window
 // is smaller than the phone and its path labels.
@@ -31,6 +34,9 @@ public:
     void Invalidate(bool bErase) override;
     void SetStatusText(const std::string& text) override;
 
+    // The theme's files read again, the layout computed from them included, and repainted.
+    void ReloadTheme();
+
     // Prints what the pane shows.
     bool Print(QPrinter& printer);
 
@@ -47,6 +53,20 @@ public:
     void SetPaintObserver(std::function<void()> observer) { m_onPainted = std::move(observer); }
 
     ThemeWatcher& Watcher() { return *m_pWatcher; }
+
+    // While set, each paint records its elements (for the inspector and the element list).
+    void SetRecording(bool bRecord);
+    // Hatches missing and default_icons\ pictures over the display at every paint.
+    void SetMarkMissing(bool bMark);
+    bool MarksMissing() const { return m_bMarkMissing; }
+    // The elements of the last paint, in drawing order; empty while nothing records.
+    const std::vector<PaintedElement>& Elements() const { return m_elements; }
+    // While set, pointer input goes to `handler` and not to the phone.
+    void SetPointerCapture(std::function<void(const ViewInput&)> handler) { m_onPointer = std::move(handler); }
+    // Input for the view as the pane delivers its own; the observer then sees it too.
+    void Deliver(const ViewInput& input);
+    // Told every input after the view has it, for a second phone that follows this one.
+    void SetInputObserver(std::function<void(const ViewInput&)> observer) { m_onInput = std::move(observer); }
 
 signals:
     // After every paint of the view.
@@ -65,5 +85,10 @@ private:
     PaneCanvas* m_pCanvas;
     std::unique_ptr<CLumvexView> m_pView;
     std::function<void()> m_onPainted;
+    std::function<void(const ViewInput&)> m_onInput;
     ThemeWatcher* m_pWatcher;
+    bool m_bRecord = false;
+    bool m_bMarkMissing = false;
+    std::vector<PaintedElement> m_elements;
+    std::function<void(const ViewInput&)> m_onPointer;
 };

@@ -4,11 +4,14 @@
 #include "Commands.h"
 #include "ContactSheet.h"
 #include "DialogFolders.h"
+#include "ElementInspector.h"
 #include "LumvexView.h"
 #include "MainFrame.h"
 #include "PaneCanvas.h"
 #include "PreviewPane.h"
 #include "ScreenFileNames.h"
+#include "ScreenPicker.h"
+#include "StoredSetting.h"
 #include "ThemeCheckPanel.h"
 #include "ThemeWatcher.h"
 
@@ -47,7 +50,7 @@ CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
     frame.StatusBar()->insertPermanentWidget(1, m_pZoomReadout);
     connect(&preview, &CPreviewPane::ZoomStepRequested, this, [this](int nStep) { SetZoom(Zoom() + nStep); });
     m_pCheckPanel = new CThemeCheckPanel(preview.View(), [&preview](int nScreen) {
-        preview.View().m_nScreen = nScreen;
+        preview.View().ChangeScreen(nScreen);
         preview.Invalidate(true);
     }, &frame);
     frame.addDockWidget(Qt::RightDockWidgetArea, m_pCheckPanel);
@@ -64,6 +67,9 @@ CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
             m_pCheckPanel->RefreshIfChanged();
         });
     });
+    m_pPicker = new CScreenPicker(frame, settings);
+    m_pInspector = new CElementInspector(frame, settings);
+    m_pCheckPanel->SetPictureOutliner([this](const std::string& id) { m_pInspector->OutlinePicture(id); });
     ConnectCommands();
     SetZoom(m_settings.value(QString::fromLatin1(kZoomKey), 1).toInt());
 }
@@ -77,6 +83,11 @@ void CPreviewTools::ConnectCommands()
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_OUT, [this] { SetZoom(Zoom() - 1); });
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_RESET, [this] { SetZoom(1); });
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_FIT, [this] { FitToWindow(); });
+    m_frame.SetCommandHandler(ID_VIEW_RELOAD_THEME, [this] {
+        // By hand, as the watcher would: the panel checks again after the repaint.
+        m_pCheckPanel->MarkStale();
+        m_frame.PreviewPane()->ReloadTheme();
+    });
     for (int nZoom = 1; nZoom <= kLargestZoom; ++nZoom) {
         QAction* action = m_frame.Command(ID_VIEW_ZOOM_1 + nZoom - 1);
         action->setCheckable(true);
@@ -103,7 +114,7 @@ void CPreviewTools::SetZoom(int nZoom)
     m_frame.Command(ID_VIEW_ZOOM_1 + nZoom - 1)->setChecked(true);
     m_frame.Command(ID_VIEW_ZOOM_IN)->setEnabled(nZoom < kLargestZoom);
     m_frame.Command(ID_VIEW_ZOOM_OUT)->setEnabled(nZoom > 1);
-    m_settings.setValue(QString::fromLatin1(kZoomKey), nZoom);
+    StoreSetting(m_settings, QString::fromLatin1(kZoomKey), nZoom);
     m_pZoomReadout->setText(tr("%1%").arg(nZoom * 100));
 }
 
@@ -148,7 +159,7 @@ void CPreviewTools::CopyPreview()
 
 bool CPreviewTools::ExportScreens(const QString& file)
 {
-    if (!SavePng(PaintContactSheet().picture, file)) {
+    if (!SavePng(PaintContactSheet(m_frame.PreviewPane()->MarksMissing()).picture, file)) {
         m_frame.ShowActionResult(tr("没能导出所有屏幕：无法写入 %1").arg(Native(file)));
         return false;
     }

@@ -4,6 +4,8 @@
 #include <QString>
 
 class CMainFrame;
+class CElementInspector;
+class CScreenPicker;
 class CThemeCheckPanel;
 class QActionGroup;
 class QLabel;
@@ -36,6 +38,8 @@ public:
     QString SuggestedName() const;
 
     CThemeCheckPanel& CheckPanel() const { return *m_pCheckPanel; }
+    CScreenPicker& Picker() const { return *m_pPicker; }
+    CElementInspector& Inspector() const { return *m_pInspector; }
 
 private:
     void ConnectCommands();
@@ -50,5 +54,7 @@ private:
     QActionGroup* m_pZoomGroup;
     QLabel* m_pZoomReadout;
     CThemeCheckPanel* m_pCheckPanel;
+    CScreenPicker* m_pPicker;
+    CElementInspector* m_pInspector;
     bool m_bCheckQueued = false;
 };

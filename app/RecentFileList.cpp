@@ -23,12 +23,17 @@ void RecentFileList::ReadList(QSettings& settings)
 
 void RecentFileList::WriteList(QSettings& settings) const
 {
+    // Only entries that differ are touched: an unchanged list then costs no file write,
+    // which at start-up would hold back the first frame.
     settings.beginGroup(m_section);
     for (int i = 0; i < m_nSize; ++i) {
-        if (i < m_files.size())
-            settings.setValue(EntryKey(i), m_files[i]);
-        else
-            settings.remove(EntryKey(i));
+        const QString key = EntryKey(i);
+        if (i < m_files.size()) {
+            if (settings.value(key).toString() != m_files[i] || !settings.contains(key))
+                settings.setValue(key, m_files[i]);
+        } else if (settings.contains(key)) {
+            settings.remove(key);
+        }
     }
     settings.endGroup();
     settings.sync();

@@ -2,9 +2,14 @@
 
 #include "CheckText.h"
 #include "LumvexView.h"
+#include "Paths.h"
+#include "TemplateStyle.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
@@ -12,12 +17,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int kScreenRole = Qt::UserRole;
+constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kThumbnailSide = 24;
 constexpr int kNoScreen = -1;
 constexpr int kNarrowestWidth = 220;
 constexpr int kDefaultWidth = 460;
@@ -31,6 +39,7 @@ struct StateCaption {
 constexpr StateCaption kStateCaptions[] = {
     {PictureState::Missing, QT_TRANSLATE_NOOP("CThemeCheckPanel", "缺少")},
     {PictureState::Undecodable, QT_TRANSLATE_NOOP("CThemeCheckPanel", "无法解码")},
+    {PictureState::Damaged, QT_TRANSLATE_NOOP("CThemeCheckPanel", "部分损坏")},
     {PictureState::WrongSize, QT_TRANSLATE_NOOP("CThemeCheckPanel", "尺寸不对")},
     {PictureState::DefaultOnly, QT_TRANSLATE_NOOP("CThemeCheckPanel", "只在 default_icons")},
     {PictureState::FoundByLetterCase, QT_TRANSLATE_NOOP("CThemeCheckPanel", "大小写不同")},
@@ -87,16 +96,49 @@ QString CheckName(const char* name)
 
 QString Size(int width, int height) { return QStringLiteral("%1 x %2").arg(width).arg(height); }
 
-QString Detail(const PictureFinding& finding)
+// A file of the image folder without the folder, which the summary names once.
+QString Shown(const std::string& file, const std::string& imageFolder)
+{
+    if (!imageFolder.empty() && file.rfind(imageFolder, 0) == 0)
+        return QString::fromStdString(file.substr(imageFolder.size()));
+    return QString::fromStdString(file);
+}
+
+QString Detail(const PictureFinding& finding, const std::string& imageFolder)
 {
     const QString standard = Size(finding.picture->width, finding.picture->height);
     switch (finding.state) {
     case PictureState::Missing: return CThemeCheckPanel::tr("标准尺寸 %1").arg(standard);
-    case PictureState::Undecodable: return Text(finding.brokenFile);
+    case PictureState::Undecodable: return Shown(finding.brokenFile, imageFolder);
     case PictureState::WrongSize:
-        return CThemeCheckPanel::tr("%1  %2，标准 %3").arg(Text(finding.file), Size(finding.width, finding.height), standard);
-    default: return Text(finding.file);
+        return CThemeCheckPanel::tr("%1  %2，标准 %3").arg(Shown(finding.file, imageFolder), Size(finding.width, finding.height), standard);
+    default: return Shown(finding.file, imageFolder);
     }
+}
+
+// What a picture row shows beside its name: a thumbnail, and whether the theme has its own.
+struct PictureLook {
+    QIcon thumbnail;
+    bool bCustomised = true;
+};
+
+PictureLook LookOf(const PictureFinding& finding)
+{
+    PictureLook look;
+    if (finding.file.empty())
+        return look;
+    const QImage picture(QString::fromStdString(ResolvePath(finding.file)));
+    if (picture.isNull())
+        return look;
+    look.thumbnail = QIcon(QPixmap::fromImage(
+        picture.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    // A default_icons\ fallback, or the starter theme's own placeholder left in place.
+    look.bCustomised = finding.state != PictureState::DefaultOnly;
+    if (look.bCustomised && picture.width() == finding.picture->width && picture.height() == finding.picture->height)
+        look.bCustomised = picture.convertToFormat(QImage::Format_ARGB32)
+                           != PaintPlaceholder(finding.id, picture.width(), picture.height())
+                                  .convertToFormat(QImage::Format_ARGB32);
+    return look;
 }
 
 // The folders and files the check reads; the watcher reports changes inside them.
@@ -127,6 +169,22 @@ QString IniDetail(const IniFinding& finding)
     return finding.nearest.empty() ? CThemeCheckPanel::tr("程序不读") : CThemeCheckPanel::tr("是不是 %1？").arg(Text(finding.nearest));
 }
 
+QString Count(int count, const char* what) { return QStringLiteral("%1 个%2").arg(count).arg(QString::fromUtf8(what)); }
+
+// Each folder with its own count, so a fault is looked for where it is.
+QString SummaryText(const ThemeReport& report)
+{
+    auto problems = [](int count) { return count == 0 ? QStringLiteral("没有问题") : Count(count, "问题"); };
+    QStringList parts{QStringLiteral("图片文件夹 %1：%2").arg(Text(report.imageFolder), problems(report.ImageProblemCount())),
+                      QStringLiteral("ini 文件夹 %1：%2").arg(Text(report.iniFolder), problems(report.IniProblemCount()))};
+    if (report.WarningCount())
+        parts.last() += QStringLiteral("，") + Count(report.WarningCount(), "警告");
+    if (report.NoteCount())
+        parts.last() += QStringLiteral("，") + Count(report.NoteCount(), "提示");
+    parts.append(QStringLiteral("程序自己的图片 (cfg\\)：%1").arg(problems(report.ProgramProblemCount())));
+    return parts.join(QStringLiteral("；")) + QStringLiteral("。");
+}
+
 QTreeWidgetItem* Group(QTreeWidget* list, const QString& caption, int nScreen)
 {
     auto* group = new QTreeWidgetItem(list, {caption});
@@ -135,13 +193,29 @@ QTreeWidgetItem* Group(QTreeWidget* list, const QString& caption, int nScreen)
     return group;
 }
 
-void Entry(QTreeWidgetItem* group, const QString& name, const QString& state, const QString& detail, bool bProblem)
+QTreeWidgetItem* Entry(QTreeWidgetItem* group, const QString& name, const QString& state, const QString& detail,
+                       bool bProblem)
 {
     // The state first, so it shows however narrow the panel is.
     auto* item = new QTreeWidgetItem(group, {state, name, detail});
     item->setData(0, kScreenRole, group->data(0, kScreenRole));
     if (bProblem)
         item->setForeground(0, QColor(180, 30, 30));
+    return item;
+}
+
+void PictureEntry(QTreeWidgetItem* group, const PictureFinding& finding, const std::string& imageFolder,
+                  std::map<std::string, PictureLook>& looks)
+{
+    auto known = looks.find(finding.id);
+    if (known == looks.end())
+        known = looks.emplace(finding.id, LookOf(finding)).first;
+    QTreeWidgetItem* item = Entry(group, Text(finding.id), Caption(finding.state), Detail(finding, imageFolder),
+                                  IsProblem(finding.state));
+    item->setData(0, kIdRole, Text(finding.id));
+    item->setIcon(1, known->second.thumbnail);
+    if (!known->second.bCustomised)
+        item->setText(3, CThemeCheckPanel::tr("未定制"));
 }
 
 } // namespace
@@ -151,13 +225,13 @@ CThemeCheckPanel::CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen
       m_pSummary(new QLabel), m_pList(new QTreeWidget)
 {
     setObjectName(QStringLiteral("themeCheck"));
-    m_pList->setColumnCount(3);
-    m_pList->setHeaderLabels({tr("状态"), tr("图片"), tr("文件")});
+    m_pList->setColumnCount(4);
+    m_pList->setHeaderLabels({tr("状态"), tr("图片"), tr("文件"), QString()});
+    m_pList->setIconSize(QSize(kThumbnailSide, kThumbnailSide));
     // Narrow enough that the preview keeps its room in a small window; the state column always
     // fits, the picture column can be dragged, the file column takes the rest.
     setMinimumWidth(kNarrowestWidth);
-    m_pList->header()->setStretchLastSection(true);
-    m_pList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pList->header()->setSectionResizeMode(1, QHeaderView::Interactive);
     m_pList->setColumnWidth(1, kPictureColumnWidth);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -216,11 +290,9 @@ QString CThemeCheckPanel::Summary() const { return m_pSummary->text(); }
 
 void CThemeCheckPanel::Fill()
 {
-    const int problems = m_report.ProblemCount();
-    m_pSummary->setText(problems == 0
-                            ? tr("图片文件夹 %1：没有问题。").arg(Text(m_report.imageFolder))
-                            : tr("图片文件夹 %1：%2 个问题。").arg(Text(m_report.imageFolder)).arg(problems));
+    m_pSummary->setText(SummaryText(m_report));
     const std::vector<const PictureFinding*> pictures = PicturesWorstFirst(m_report);
+    std::map<std::string, PictureLook> looks;
     m_pList->clear();
     for (const ScreenSummary& screen : m_report.screens) {
         const QString state = screen.Complete() ? tr("完整")
@@ -234,16 +306,18 @@ void CThemeCheckPanel::Fill()
                                        screen.screen);
         for (const PictureFinding* finding : pictures)
             if (finding->picture->usage & On(screen.screen))
-                Entry(group, Text(finding->id), Caption(finding->state), Detail(*finding), IsProblem(finding->state));
+                PictureEntry(group, *finding, m_report.imageFolder, looks);
         group->setExpanded(!screen.Complete());
     }
     QTreeWidgetItem* startUp = Group(m_pList, tr("启动时的布局"), SCREEN_MAINMENU);
     for (const PictureFinding& finding : m_report.pictures)
         if (finding.picture->usage & kAtStart)
-            Entry(startUp, Text(finding.id), Caption(finding.state), Detail(finding), IsProblem(finding.state));
-    QTreeWidgetItem* program = Group(m_pList, tr("程序自己的图片 (cfg\\)"), kNoScreen);
+            PictureEntry(startUp, finding, m_report.imageFolder, looks);
+    QTreeWidgetItem* program = Group(m_pList, tr("程序自己的图片 (工作文件夹的 cfg\\)"), kNoScreen);
     for (const ProgramPictureFinding& finding : m_report.programPictures)
-        Entry(program, Text(finding.file), Caption(finding.state), CheckName(finding.role),
+        Entry(program, Text(finding.file),
+              finding.installedCopy.empty() ? Caption(finding.state) : tr("用安装的"),
+              finding.installedCopy.empty() ? QString::fromLatin1(finding.role) : Text(finding.installedCopy),
               IsProblem(finding.state));
     program->setExpanded(std::any_of(m_report.programPictures.begin(), m_report.programPictures.end(),
                                      [](const ProgramPictureFinding& finding) { return IsProblem(finding.state); }));
@@ -254,7 +328,7 @@ void CThemeCheckPanel::Fill()
                   UnusedDetail(file), file.bProblem);
         unused->setExpanded(true);
     }
-    QTreeWidgetItem* ini = Group(m_pList, tr("ini 文件"), kNoScreen);
+    QTreeWidgetItem* ini = Group(m_pList, tr("ini 文件夹 %1").arg(Text(m_report.iniFolder)), kNoScreen);
     for (const IniFileReport& file : m_report.iniFiles) {
         Entry(ini, Text(file.path), file.bFound ? Text(file.encoding) : tr("缺少"), QString(), !file.bFound);
         for (const IniFinding& finding : file.findings)
@@ -263,7 +337,18 @@ void CThemeCheckPanel::Fill()
                   CheckName(IniFindingName(finding.kind)),
                   IniDetail(finding),
                   finding.bProblem);
+        for (const MissingKey& missing : file.missingKeys)
+            Entry(ini, QStringLiteral("  [%1] %2").arg(Text(missing.section), Text(missing.key)), QStringLiteral("未设"),
+                  QStringLiteral("程序用 %1").arg(missing.defaultValue), false);
     }
+    for (const TextOverflow& overflow : m_report.overflows)
+        Entry(ini, QStringLiteral("  “%1”").arg(Text(overflow.text)), QStringLiteral("放不下"),
+              QStringLiteral("%1：[%2] %3 px，宽 %4 px，框宽 %5 px")
+                  .arg(QString::fromLatin1(ReadableScreenName(overflow.screen)), Text(overflow.fontSection))
+                  .arg(overflow.fontSize)
+                  .arg(overflow.textWidth)
+                  .arg(overflow.boxWidth),
+              false);
     ini->setExpanded(true);
 }
 
@@ -272,4 +357,7 @@ void CThemeCheckPanel::OnChosen(QTreeWidgetItem* item)
     const int nScreen = item ? item->data(0, kScreenRole).toInt() : kNoScreen;
     if (nScreen != kNoScreen && m_chooseScreen)
         m_chooseScreen(nScreen);
+    const QString id = item ? item->data(0, kIdRole).toString() : QString();
+    if (!id.isEmpty() && m_outline)
+        m_outline(id.toStdString());
 }

@@ -19,8 +19,11 @@ class CThemeCheckPanel final : public QDockWidget {
 
 public:
     using ScreenChooser = std::function<void(int nScreen)>;
+    // Outlines the picture `id` on the phone when the screen shown draws it.
+    using PictureOutliner = std::function<void(const std::string& id)>;
 
     CThemeCheckPanel(CLumvexView& view, ScreenChooser chooseScreen, QWidget* parent = nullptr);
+    void SetPictureOutliner(PictureOutliner outline) { m_outline = std::move(outline); }
 
     // Shows the panel docked in frame; the first time at a readable width, the window growing
     // by it where the screen allows.
@@ -43,6 +46,7 @@ private:
 
     CLumvexView& m_view;
     ScreenChooser m_chooseScreen;
+    PictureOutliner m_outline;
     QLabel* m_pSummary;
     QTreeWidget* m_pList;
     ThemeReport m_report;

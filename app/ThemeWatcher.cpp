@@ -31,7 +31,7 @@ QString ExistingFolderOrParent(const std::string& programFolder)
 } // namespace
 
 ThemeWatcher::ThemeWatcher(FolderList folders, std::function<void()> repaint, QObject* parent)
-    : QObject(parent), m_folders(std::move(folders)), m_repaint(std::move(repaint))
+    : QObject(parent), m_folders(std::move(folders)), m_repaint(std::move(repaint)), m_bNotingBefore(UsedFileNotingOn())
 {
     SetUsedFileNoting(true);
     m_coalesce.setSingleShot(true);
@@ -41,7 +41,7 @@ ThemeWatcher::ThemeWatcher(FolderList folders, std::function<void()> repaint, QO
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ThemeWatcher::OnChanged);
 }
 
-ThemeWatcher::~ThemeWatcher() { SetUsedFileNoting(false); }
+ThemeWatcher::~ThemeWatcher() { SetUsedFileNoting(m_bNotingBefore); }
 
 void ThemeWatcher::Rearm()
 {

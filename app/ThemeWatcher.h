@@ -42,4 +42,5 @@ private:
     std::function<void()> m_repaint;
     QFileSystemWatcher m_watcher;
     QTimer m_coalesce;
+    bool m_bNotingBefore;  // a second watcher leaves the first one's noting on
 };

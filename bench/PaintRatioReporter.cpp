@@ -1,5 +1,7 @@
 #include "PaintRatioReporter.h"
 
+#include "BenchRatios.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iomanip>
@@ -37,6 +39,14 @@ void PaintRatioReporter::ReportRuns(const std::vector<Run>& runs)
             m_footprint = run.counters;
             continue;
         }
+        if (const auto versus = ParseVersusName(name)) {
+            if (!m_versus.count(versus->what))
+                m_versusOrder.push_back(versus->what);
+            VersusFigures& figures = m_versus[versus->what];
+            figures.microseconds[versus->bBaseline] = Microseconds(run);
+            figures.measured[versus->bBaseline] = true;
+            continue;
+        }
         const auto key = ParseScreenPaintName(name);
         if (!key)
             continue;
@@ -67,6 +77,38 @@ void PaintRatioReporter::PrintRow(std::ostream& out, const std::string& screen, 
 void PaintRatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
+    PrintScreens(GetOutputStream());
+    PrintVersus(GetOutputStream());
+}
+
+void PaintRatioReporter::PrintVersus(std::ostream& out) const
+{
+    bool bHeading = false;
+    for (const std::string& what : m_versusOrder) {
+        const VersusFigures& figures = m_versus.at(what);
+        if (!figures.measured[0] || !figures.measured[1] || figures.microseconds[1] <= 0)
+            continue;
+        if (!bHeading) {
+            out << "\nAgainst a baseline of the same run, microseconds\n"
+                << std::left << std::setw(40) << "measured" << std::right << std::setw(11) << "measured"
+                << std::setw(11) << "baseline" << std::setw(8) << "ratio" << "  goal\n";
+            bHeading = true;
+        }
+        const double ratio = figures.microseconds[0] / figures.microseconds[1];
+        out << std::left << std::setw(40) << what << std::right << std::fixed << std::setprecision(1)
+            << std::setw(11) << figures.microseconds[0] << std::setw(11) << figures.microseconds[1]
+            << std::setprecision(2) << std::setw(8) << ratio;
+        if (const RatioGoal* goal = GoalOf(what)) {
+            const bool bMet = goal->bAtMost ? ratio <= goal->ratio : ratio >= goal->ratio;
+            out << "  " << (goal->bAtMost ? "<= " : ">= ") << goal->ratio << " x " << goal->baseline << ": "
+                << (bMet ? "met" : "missed");
+        }
+        out << "\n";
+    }
+}
+
+void PaintRatioReporter::PrintScreens(std::ostream& out)
+{
     std::vector<std::string> complete;
     for (const std::string& screen : m_order) {
         const ScreenFigures& figures = m_screens[screen];
@@ -75,7 +117,6 @@ void PaintRatioReporter::Finalize()
     }
     if (complete.empty())
         return;
-    std::ostream& out = GetOutputStream();
     out << "\nPaint of each screen, microseconds (cached paints: file calls per paint)\n"
         << std::left << std::setw(20) << "screen" << std::right << std::setw(11) << "cached" << std::setw(11)
         << "uncached" << std::setw(11) << "composite" << std::setw(10) << "unc/cach" << std::setw(10)

@@ -5,8 +5,7 @@
 #include "FileCalls.h"
 #include "FileCaching.h"
 #include "LumvexDoc.h"
-#include "LumvexView.h"
-#include "OffscreenHost.h"
+#include "PaintedView.h"
 
 #include <QFileInfo>
 
@@ -40,19 +39,14 @@ void CountFileCalls(benchmark::State& state, const FileCallCount& calls)
 void PaintThroughTheHost(benchmark::State& state, const ScreenPaint& paint)
 {
     CLumvexDoc doc;
-    OffscreenHost host(1, 1);
-    CLumvexView view(host);
-    const Rect extent = view.PaneExtent();
-    host.Buffer().Resize(extent.Width(), extent.Height());
-    host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
+    PaintedView painted;
+    CLumvexView& view = painted.view;
     StartOn(view, paint);
     // The first paint fills the caches; the benchmark measures the ones after it.
-    host.Invalidate(false);
-    host.PaintPending();
+    painted.Paint();
     ResetFileCallCount();
     for (auto _ : state) {
-        host.Invalidate(false);
-        host.PaintPending();
+        painted.Paint();
     }
     CountFileCalls(state, CountedFileCalls());
 }
@@ -108,16 +102,12 @@ void MeasureCachesOverAllScreens(benchmark::State& state)
         SetFileCaching(true);
         ForgetAllCachedFiles();
         CLumvexDoc doc;
-        OffscreenHost host(1, 1);
-        CLumvexView view(host);
-        const Rect extent = view.PaneExtent();
-        host.Buffer().Resize(extent.Width(), extent.Height());
-        host.SetPaintHandler([&](Surface& surface) { view.OnDraw(surface); });
+        PaintedView painted;
+        CLumvexView& view = painted.view;
         for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
             for (const bool bOptionMenu : {false, true}) {
                 StartOn(view, ScreenPaint{nScreen, bOptionMenu, PaintMode::Cached});
-                host.Invalidate(false);
-                host.PaintPending();
+                painted.Paint();
             }
         }
         footprint = MeasureCaches();

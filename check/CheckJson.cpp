@@ -43,8 +43,12 @@ QJsonObject PictureObject(const PictureFinding& finding)
         object["size"] = QJsonArray{finding.width, finding.height};
     if (!finding.diskName.empty())
         object["diskName"] = Text(finding.diskName);
-    if (!finding.brokenFile.empty())
+    if (!finding.brokenFile.empty()) {
         object["undecodableFile"] = Text(finding.brokenFile);
+        object["undecodableReason"] = Text(finding.brokenReason);
+    }
+    if (!finding.damage.empty())
+        object["damage"] = Text(finding.damage);
     return object;
 }
 
@@ -56,6 +60,10 @@ QJsonObject ProgramPictureObject(const ProgramPictureFinding& finding)
                        {"role", QString::fromLatin1(finding.role)}};
     if (finding.width)
         object["size"] = QJsonArray{finding.width, finding.height};
+    if (!finding.note.empty())
+        object["note"] = Text(finding.note);
+    if (!finding.installedCopy.empty())
+        object["installedCopy"] = Text(finding.installedCopy);
     return object;
 }
 
@@ -77,7 +85,12 @@ QJsonObject Ini(const IniFileReport& ini)
             object["readsAs"] = finding.readsAs;
         findings.append(object);
     }
-    QJsonObject object{{"name", Text(ini.name)}, {"path", Text(ini.path)}, {"found", ini.bFound}, {"findings", findings}};
+    QJsonArray missingKeys;
+    for (const MissingKey& missing : ini.missingKeys)
+        missingKeys.append(QJsonObject{
+            {"section", Text(missing.section)}, {"key", Text(missing.key)}, {"default", missing.defaultValue}});
+    QJsonObject object{{"name", Text(ini.name)}, {"path", Text(ini.path)},       {"found", ini.bFound},
+                       {"findings", findings},   {"missingKeys", missingKeys}};
     if (ini.bFound)
         object["encoding"] = Text(ini.encoding);
     return object;
@@ -109,13 +122,28 @@ std::string CheckReportJson(const ThemeReport& report)
                                    {"complete", screen.Complete()},
                                    {"lacking", Strings(screen.lacking)},
                                    {"wrongSize", Strings(screen.wrongSize)}});
+    QJsonArray overflows;
+    for (const TextOverflow& overflow : report.overflows)
+        overflows.append(QJsonObject{{"screen", QString::fromLatin1(kScreenNames[overflow.screen])},
+                                     {"text", Text(overflow.text)},
+                                     {"fontSection", Text(overflow.fontSection)},
+                                     {"fontSize", overflow.fontSize},
+                                     {"boxWidth", overflow.boxWidth},
+                                     {"textWidth", overflow.textWidth}});
     QJsonObject root{{"imageFolder", Text(report.imageFolder)},
                      {"imageFolderFound", report.bImageFolderFound},
+                     {"iniFolder", Text(report.iniFolder)},
                      {"pictures", pictures},
                      {"unusedFiles", unused},
                      {"iniFiles", iniFiles},
+                     {"textOverflows", overflows},
                      {"screens", screens},
-                     {"problems", report.ProblemCount()}};
+                     {"problems", report.ProblemCount()},
+                     {"problemsByFolder", QJsonObject{{"image", report.ImageProblemCount()},
+                                                      {"program", report.ProgramProblemCount()},
+                                                      {"ini", report.IniProblemCount()}}},
+                     {"warnings", report.WarningCount()},
+                     {"notes", report.NoteCount()}};
     if (report.bProgramPicturesChecked) {
         QJsonArray program;
         for (const ProgramPictureFinding& finding : report.programPictures)

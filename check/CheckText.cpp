@@ -50,7 +50,8 @@ std::string PictureDetail(const PictureFinding& finding)
 {
     switch (finding.state) {
     case PictureState::Missing: return "no file";
-    case PictureState::Undecodable: return finding.brokenFile + ", does not decode";
+    case PictureState::Undecodable: return finding.brokenFile + ", " + finding.brokenReason;
+    case PictureState::Damaged: return finding.file + ", " + finding.damage;
     case PictureState::FoundByLetterCase: return finding.file + " (on disk " + finding.diskName + ")";
     default: return finding.file;
     }
@@ -63,7 +64,8 @@ std::string PicturesPart(const ThemeReport& report, bool bEveryPicture)
         ++counts[finding.state];
     std::string summary;
     for (PictureState state : {PictureState::Found, PictureState::FoundByLetterCase, PictureState::DefaultOnly,
-                               PictureState::Missing, PictureState::Undecodable, PictureState::WrongSize})
+                               PictureState::Missing, PictureState::Undecodable, PictureState::Damaged,
+                               PictureState::WrongSize})
         if (counts[state] || state == PictureState::Found)
             summary += ", " + std::to_string(counts[state]) + " " + PictureStateName(state);
     std::string text = "Pictures in " + report.imageFolder + ": " + Plural(report.pictures.size(), "id", "ids") + summary + "\n";
@@ -88,8 +90,11 @@ std::string ProgramPicturesPart(const ThemeReport& report, bool bEveryPicture)
 {
     std::vector<Row> rows{{"state", "file", "size", "role"}};
     for (const ProgramPictureFinding& finding : report.programPictures)
-        if (bEveryPicture || finding.state != PictureState::Found)
-            rows.push_back({PictureStateName(finding.state), finding.file.empty() ? "(none set)" : finding.file,
+        if (bEveryPicture || finding.state != PictureState::Found || !finding.installedCopy.empty())
+            rows.push_back({finding.installedCopy.empty() ? PictureStateName(finding.state) : "installed copy",
+                            finding.file.empty()            ? "(none set)"
+                            : !finding.installedCopy.empty() ? finding.file + ", shown from " + finding.installedCopy
+                                                             : finding.file + (finding.note.empty() ? "" : ", " + finding.note),
                             finding.width ? Size(finding.width, finding.height) : "-", finding.role});
     if (rows.size() == 1)
         return "The program's pictures under cfg\\: all " + std::to_string(report.programPictures.size()) + " found\n";
@@ -127,9 +132,23 @@ std::string IniFindingText(const IniFinding& finding)
     return "";
 }
 
+std::string OverflowsPart(const ThemeReport& report)
+{
+    if (report.overflows.empty())
+        return "\n  Every text fits its box\n";
+    std::vector<Row> rows;
+    for (const TextOverflow& overflow : report.overflows)
+        rows.push_back({"warning", ReadableScreenName(overflow.screen), "\"" + overflow.text + "\"",
+                        "[" + overflow.fontSection + "] " + std::to_string(overflow.fontSize) + " px",
+                        std::to_string(overflow.textWidth) + " px wide in a box of " + std::to_string(overflow.boxWidth)
+                            + " px"});
+    return "\n  Texts wider than their box, cut off on the handset:\n" + Table(rows, "    ");
+}
+
 std::string IniPart(const ThemeReport& report)
 {
-    std::string text = "Ini files:\n";
+    std::string text = "Ini folder " + (report.iniFolder.empty() ? std::string("(the working folder)") : report.iniFolder)
+                       + ":\n";
     for (const IniFileReport& ini : report.iniFiles) {
         text += "\n  " + ini.path + ": ";
         if (!ini.bFound) {
@@ -142,8 +161,34 @@ std::string IniPart(const ThemeReport& report)
             rows.push_back({"line " + std::to_string(finding.line),
                             "[" + finding.section + "]" + (finding.key.empty() ? "" : " " + finding.key),
                             IniFindingText(finding)});
+        for (const MissingKey& missing : ini.missingKeys)
+            rows.push_back({"note", "[" + missing.section + "] " + missing.key,
+                            "not set; the program uses " + std::to_string(missing.defaultValue)});
         text += Table(rows, "    ");
     }
+    return text + OverflowsPart(report);
+}
+
+// Which folder each problem belongs to, so a designer knows where to look.
+std::string SummaryLine(const ThemeReport& report)
+{
+    const int problems = report.ProblemCount();
+    std::string text = problems == 0 ? std::string("No problems found") : Plural(std::size_t(problems), "problem", "problems") + " found";
+    std::vector<std::string> places;
+    const std::pair<int, std::string> counts[] = {
+        {report.ImageProblemCount(), "in the image folder " + report.imageFolder},
+        {report.ProgramProblemCount(), "in the program's pictures under cfg\\"},
+        {report.IniProblemCount(), "in the ini folder " + report.iniFolder},
+    };
+    for (const auto& [count, place] : counts)
+        if (count)
+            places.push_back(std::to_string(count) + " " + place);
+    if (!places.empty())
+        text += " (" + Joined(places) + ")";
+    text += ".\n";
+    if (report.WarningCount() || report.NoteCount())
+        text += Plural(std::size_t(report.WarningCount()), "warning", "warnings") + ", "
+                + Plural(std::size_t(report.NoteCount()), "note", "notes") + ".\n";
     return text;
 }
 
@@ -182,7 +227,5 @@ std::string CheckReportText(const ThemeReport& report, bool bEveryPicture)
     if (report.bProgramPicturesChecked)
         text += ProgramPicturesPart(report, bEveryPicture) + "\n";
     text += UnusedPart(report) + "\n" + IniPart(report) + "\n" + ScreensPart(report) + "\n";
-    const int problems = report.ProblemCount();
-    text += problems == 0 ? std::string("No problems found.\n") : Plural(std::size_t(problems), "problem", "problems") + " found.\n";
-    return text;
+    return text + SummaryLine(report);
 }

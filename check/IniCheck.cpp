@@ -9,6 +9,8 @@
 
 #include <cctype>
 #include <optional>
+#include <set>
+#include <string_view>
 
 namespace {
 
@@ -18,26 +20,28 @@ constexpr const char* kFontKeys[] = {"Style", "Size", "Color"};
 struct KnownSection {
     std::string name;
     std::vector<std::string> keys;
+    std::vector<int> defaults;  // what the program uses for each key the file lacks
 };
 
 std::vector<KnownSection> KnownSections(IniFile file)
 {
     std::vector<KnownSection> sections;
-    auto add = [&sections](const std::string& section, const std::string& key) {
+    auto add = [&sections](const std::string& section, const std::string& key, int defaultValue) {
         for (KnownSection& known : sections)
             if (known.name == section) {
                 known.keys.push_back(key);
+                known.defaults.push_back(defaultValue);
                 return;
             }
-        sections.push_back({section, {key}});
+        sections.push_back({section, {key}, {defaultValue}});
     };
     for (const IniKey& key : LayoutKeys())
         if (key.file == file)
-            add(key.section, key.key);
+            add(key.section, key.key, key.defaultValue);
     if (file == IniFile::Common)
         for (const FontStyle& font : FontStyles())
             for (const char* key : kFontKeys)
-                add(font.section, key);
+                add(font.section, key, std::string_view(key) == "Size" ? font.defaultSize : 0);
     return sections;
 }
 
@@ -48,6 +52,15 @@ const KnownSection* FindKnown(const std::vector<KnownSection>& sections, const s
             return &section;
     return nullptr;
 }
+
+std::string Lowered(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string KeyName(const std::string& section, const std::string& key) { return Lowered(section) + "\n" + Lowered(key); }
 
 bool IsKnownKey(const KnownSection& section, const std::string& key)
 {
@@ -119,6 +132,7 @@ IniFileReport CheckIniFile(IniFile file, const std::string& path)
     const std::vector<KnownSection> known = KnownSections(file);
     const std::vector<KnownSection> others = KnownSections(file == IniFile::Common ? IniFile::MainMenu : IniFile::Common);
     const KnownSection* current = nullptr;
+    std::set<std::string> present;
     // The table's IniText() writes ini files; this is the platform's reader of one.
     const class IniText parsed(*bytes);
     for (const IniLine& line : parsed.Outline()) {
@@ -146,6 +160,7 @@ IniFileReport CheckIniFile(IniFile file, const std::string& path)
         }
         if (!current)
             continue;
+        present.insert(KeyName(current->name, line.key));
         if (!IsKnownKey(*current, line.key)) {
             finding.kind = IniFindingKind::UnknownKey;
             finding.nearest = NearestName(line.key, current->keys);
@@ -158,5 +173,9 @@ IniFileReport CheckIniFile(IniFile file, const std::string& path)
             report.findings.push_back(finding);
         }
     }
+    for (const KnownSection& section : known)
+        for (std::size_t i = 0; i < section.keys.size(); ++i)
+            if (!present.count(KeyName(section.name, section.keys[i])))
+                report.missingKeys.push_back({section.name, section.keys[i], section.defaults[i]});
     return report;
 }

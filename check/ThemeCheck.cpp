@@ -1,11 +1,14 @@
 #include "ThemeCheck.h"
 
 #include "IniCheck.h"
+#include "InstalledPictures.h"
 #include "LumvexView.h"
 #include "NearestName.h"
 #include "PathProbe.h"
 #include "Paths.h"
+#include "PictureLimits.h"
 #include "Stretch.h"
+#include "TextFit.h"
 
 #include <QFileInfo>
 
@@ -23,11 +26,24 @@ struct StateName {
 constexpr StateName kStateNames[] = {
     {PictureState::Missing, "missing"},
     {PictureState::Undecodable, "undecodable"},
+    {PictureState::Damaged, "damaged"},
     {PictureState::WrongSize, "wrong size"},
     {PictureState::DefaultOnly, "only in default_icons"},
     {PictureState::FoundByLetterCase, "found by letter case"},
     {PictureState::Found, "found"},
 };
+
+struct DamageText {
+    PictureDamage damage;
+    const char* text;
+};
+
+constexpr DamageText kDamageTexts[] = {
+    {PictureDamage::Partly, "decodes only partly, the rest is transparent"},
+    {PictureDamage::Substituted, "uses colours the file does not define, drawn black"},
+};
+
+constexpr std::uint64_t kMegabyte = 1024 * 1024;
 
 constexpr const char* kPictureExtensions[] = {"png", "gif", "bmp", "jpg", "jpeg"};
 
@@ -35,6 +51,13 @@ std::string FileNameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "ini\\" of "ini\\common.ini", as the program names it.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 std::string Lowered(std::string text)
@@ -51,6 +74,26 @@ bool SizeDiffers(const ThemePicture& picture, int width, int height)
            || (!(stretched & kHeightStretched) && height != picture.height);
 }
 
+std::string DamageTextOf(PictureDamage damage)
+{
+    for (const DamageText& entry : kDamageTexts)
+        if (entry.damage == damage)
+            return entry.text;
+    return {};
+}
+
+// A file the image kit refuses: for its size, or because it does not decode.
+std::string RefusalOf(const std::string& file)
+{
+    const std::uint64_t bytes = std::uint64_t(QFileInfo(QString::fromStdString(ResolvePath(file))).size());
+    if (bytes <= kMaxPictureFileBytes)
+        return "does not decode";
+    // Rounded, but never down to the limit itself.
+    const std::uint64_t limit = kMaxPictureFileBytes / kMegabyte;
+    const std::uint64_t megabytes = std::max(limit + 1, (bytes + kMegabyte / 2) / kMegabyte);
+    return "too large (" + std::to_string(megabytes) + " MB, the limit is " + std::to_string(limit) + " MB)";
+}
+
 // Walks the lookup's candidates as LoadThemeImage does, keeping what it meets on the way.
 PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std::set<std::string>& themeFiles)
 {
@@ -63,27 +106,32 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
         if (!IsRegularFile(candidate.path))
             continue;
         if (!candidate.bFallback)
-            themeFiles.insert(FileNameOf(ResolvePath(candidate.path)));
+            themeFiles.insert(FileNameOf(SpellingOnDisk(candidate.path)));
         if (!finding.file.empty())
             continue;
         Image image;
         if (!image.Load(candidate.path)) {
-            if (finding.brokenFile.empty())
+            if (finding.brokenFile.empty()) {
                 finding.brokenFile = candidate.path;
+                finding.brokenReason = RefusalOf(candidate.path);
+            }
             continue;
         }
         finding.file = candidate.path;
+        finding.damage = DamageTextOf(image.Damage());
         finding.width = int(image.GetWidth());
         finding.height = int(image.GetHeight());
         bFallback = candidate.bFallback;
         bLetterCase = FoundByLetterCase(candidate.path);
         if (bLetterCase)
-            finding.diskName = FileNameOf(ResolvePath(candidate.path));
+            finding.diskName = FileNameOf(SpellingOnDisk(candidate.path));
     }
     if (!finding.brokenFile.empty())
         finding.state = PictureState::Undecodable;
     else if (finding.file.empty())
         finding.state = PictureState::Missing;
+    else if (!finding.damage.empty())
+        finding.state = PictureState::Damaged;
     else if (bFallback)
         finding.state = PictureState::DefaultOnly;
     else if (SizeDiffers(*entry.picture, finding.width, finding.height))
@@ -95,17 +143,24 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
 
 ProgramPictureFinding CheckProgramPicture(const ProgramPicture& picture, const std::string& file)
 {
-    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0};
-    if (!IsRegularFile(file))
+    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0, {}, InstalledCopyFor(file)};
+    // A working folder without the file shows the installed copy: a fact, not a fault.
+    const std::string& shown = finding.installedCopy.empty() ? file : finding.installedCopy;
+    if (!IsRegularFile(shown))
         return finding;
     Image image;
-    if (!image.Load(file)) {
+    if (!image.Load(shown)) {
         finding.state = PictureState::Undecodable;
+        finding.note = RefusalOf(shown);
         return finding;
     }
     finding.width = int(image.GetWidth());
     finding.height = int(image.GetHeight());
-    finding.state = FoundByLetterCase(file) ? PictureState::FoundByLetterCase : PictureState::Found;
+    finding.note = DamageTextOf(image.Damage());
+    if (!finding.note.empty())
+        finding.state = PictureState::Damaged;
+    else
+        finding.state = FoundByLetterCase(shown) ? PictureState::FoundByLetterCase : PictureState::Found;
     return finding;
 }
 
@@ -172,19 +227,46 @@ const char* IniFindingName(IniFindingKind kind)
     return "";
 }
 
-int ThemeReport::ProblemCount() const
+int ThemeReport::ImageProblemCount() const
 {
     int count = 0;
     for (const PictureFinding& finding : pictures)
         count += IsProblem(finding.state);
-    for (const ProgramPictureFinding& finding : programPictures)
-        count += IsProblem(finding.state);
     for (const UnusedFile& file : unusedFiles)
         count += file.bProblem;
+    return count;
+}
+
+int ThemeReport::ProgramProblemCount() const
+{
+    int count = 0;
+    for (const ProgramPictureFinding& finding : programPictures)
+        count += IsProblem(finding.state);
+    return count;
+}
+
+int ThemeReport::IniProblemCount() const
+{
+    int count = 0;
     for (const IniFileReport& ini : iniFiles) {
         count += !ini.bFound;
         for (const IniFinding& finding : ini.findings)
             count += finding.bProblem;
+    }
+    return count;
+}
+
+int ThemeReport::ProblemCount() const { return ImageProblemCount() + ProgramProblemCount() + IniProblemCount(); }
+
+int ThemeReport::WarningCount() const { return int(overflows.size()); }
+
+int ThemeReport::NoteCount() const
+{
+    int count = 0;
+    for (const IniFileReport& ini : iniFiles) {
+        count += int(ini.missingKeys.size());
+        for (const IniFinding& finding : ini.findings)
+            count += !finding.bProblem;
     }
     return count;
 }
@@ -209,8 +291,10 @@ ThemeReport CheckTheme(const CLumvexView& view, bool bProgramPictures)
             report.programPictures.push_back(
                 CheckProgramPicture(picture, picture.art == Art::Wallpaper ? view.m_strWallpaper : picture.file));
 
+    report.iniFolder = FolderOf(view.m_strCommonIni);
     report.iniFiles.push_back(CheckIniFile(IniFile::Common, view.m_strCommonIni));
     report.iniFiles.push_back(CheckIniFile(IniFile::MainMenu, view.m_strMainMenuIni));
+    report.overflows = FindTextOverflows(view);
     report.screens = SummariseScreens(report.pictures);
     return report;
 }

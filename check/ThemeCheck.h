@@ -8,7 +8,7 @@
 class CLumvexView;
 
 // What the program finds for one picture, worst first.
-enum class PictureState { Missing, Undecodable, WrongSize, DefaultOnly, FoundByLetterCase, Found };
+enum class PictureState { Missing, Undecodable, Damaged, WrongSize, DefaultOnly, FoundByLetterCase, Found };
 
 const char* PictureStateName(PictureState state);  // "missing", "undecodable", ...
 bool IsProblem(PictureState state);
@@ -19,6 +19,8 @@ struct PictureFinding {
     PictureState state = PictureState::Missing;
     std::string file;        // the file that loads, as the program names it; empty when none does
     std::string brokenFile;  // a file tried before it (or alone) that does not decode
+    std::string brokenReason;  // why brokenFile is refused: "does not decode", "too large (...)"
+    std::string damage;      // how `file` decodes short of whole; empty when it is whole
     std::string diskName;    // the name on disk when it differs from `file` in letter case
     int width = 0;           // the decoded size of `file`
     int height = 0;
@@ -31,6 +33,8 @@ struct ProgramPictureFinding {
     PictureState state = PictureState::Missing;
     int width = 0;
     int height = 0;
+    std::string note;  // why it is undecodable or how it is damaged
+    std::string installedCopy;  // what is shown instead when the working folder lacks the file
 };
 
 // A file of the image folder that no lookup loads.
@@ -56,23 +60,42 @@ struct IniFinding {
 
 const char* IniFindingName(IniFindingKind kind);
 
+// A key the program reads that the file lacks: the program then uses its default. A note.
+struct MissingKey {
+    std::string section;
+    std::string key;
+    int defaultValue = 0;
+};
+
 struct IniFileReport {
     std::string name;  // "common.ini"
     std::string path;  // as the program names it
     bool bFound = false;
     std::string encoding;  // "ASCII", "UTF-8", "UTF-8 with BOM" or "GBK"
     std::vector<IniFinding> findings;
+    std::vector<MissingKey> missingKeys;  // in the order the program's table names them
+};
+
+// A text wider than the box it is drawn in, so that the handset cuts it off. A warning.
+struct TextOverflow {
+    int screen = 0;
+    std::string text;
+    std::string fontSection;  // of common.ini
+    int fontSize = 0;
+    int boxWidth = 0;
+    int textWidth = 0;
 };
 
 struct ScreenSummary {
     int screen = 0;
-    std::vector<std::string> lacking;    // ids missing, undecodable or only in default_icons\ (theme)
+    std::vector<std::string> lacking;    // ids missing, undecodable, damaged or only in default_icons\ (theme)
     std::vector<std::string> wrongSize;  // ids at another size than their standard one
     bool Complete() const { return lacking.empty() && wrongSize.empty(); }
 };
 
 struct ThemeReport {
     std::string imageFolder;
+    std::string iniFolder;  // the folder of the two ini files
     bool bImageFolderFound = false;
     std::string fallbackFolder;
     std::vector<PictureFinding> pictures;  // every id of the table, in table order
@@ -80,9 +103,18 @@ struct ThemeReport {
     std::vector<ProgramPictureFinding> programPictures;
     std::vector<UnusedFile> unusedFiles;
     std::vector<IniFileReport> iniFiles;
+    std::vector<TextOverflow> overflows;  // the ini folder's font sizes against the boxes they fill
     std::vector<ScreenSummary> screens;  // one per screen
 
+    // Problems by where they are: the image folder (with default_icons\), the program's
+    // pictures under cfg\, the ini folder.
+    int ImageProblemCount() const;
+    int ProgramProblemCount() const;
+    int IniProblemCount() const;
     int ProblemCount() const;
+    int WarningCount() const;
+    // Ini findings that are not problems, and keys the files lack.
+    int NoteCount() const;
 };
 
 // Checks the theme `view` uses: its image folder, default_icons\ and its two ini files, with the

@@ -40,6 +40,79 @@ const QByteArray kTinyGif("GIF89a\x02\x00\x01\x00\x81\x00\x00\x00\x00\xff\x00\x0
                           "\x44\x0a\x00\x3b",
                           49);
 
+QByteArray Qt16BitPicture(QImage::Format format)
+{
+    QImage image(4, 3, format);
+    image.fill(QColor(10, 200, 30, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray LittleEndian(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// A BMP with a 40-byte or larger header; `extra` is what follows the header
+// (masks, palette), `pixels` the pixel data.
+QByteArray Bmp(quint32 headerSize, int width, int height, int bits, quint32 compression, const QByteArray& masks,
+               const QByteArray& extra, const QByteArray& pixels)
+{
+    QByteArray header = LittleEndian(headerSize, 4) + LittleEndian(quint32(width), 4) + LittleEndian(quint32(height), 4)
+                        + LittleEndian(1, 2) + LittleEndian(quint32(bits), 2) + LittleEndian(compression, 4)
+                        + QByteArray(20, '\0') + masks;
+    header.resize(qsizetype(headerSize), '\0');
+    const quint32 offset = quint32(14 + header.size() + extra.size());
+    return "BM" + LittleEndian(offset + quint32(pixels.size()), 4) + LittleEndian(0, 4) + LittleEndian(offset, 4)
+           + header + extra + pixels;
+}
+
+const QByteArray kPalette4("\x00\x00\xff\x00\x00\xff\x00\x00\xff\x00\x00\x00\x80\x80\x80\x00", 16);
+
+void SeedBmps(const QString& folder)
+{
+    Seed(folder, "qt.bmp", Picture("BMP", 3, 2));
+    Seed(folder, "rle8.bmp",
+         Bmp(40, 5, 3, 8, 1, {}, kPalette4, QByteArray("\x02\x01\x00\x03\x02\x03\x00\x00\x00\x00\x01\x02"
+                                                       "\x00\x02\x02\x01\x02\x03\x00\x01", 20)));
+    Seed(folder, "rle4.bmp", Bmp(40, 5, 3, 4, 2, {}, kPalette4, QByteArray("\x05\x12\x00\x00\x00\x03\x30\x20\x00\x01", 10)));
+    const QByteArray masks565 = LittleEndian(0xF800, 4) + LittleEndian(0x07E0, 4) + LittleEndian(0x001F, 4);
+    Seed(folder, "565.bmp", Bmp(40, 2, 2, 16, 3, {}, masks565, QByteArray("\xff\xff\x00\xf8\x1f\x00\xe0\x07", 8)));
+    const QByteArray masks4444 = LittleEndian(0x0F00, 4) + LittleEndian(0x00F0, 4) + LittleEndian(0x000F, 4)
+                                 + LittleEndian(0xF000, 4);
+    Seed(folder, "v5-4444.bmp", Bmp(124, 2, -1, 16, 3, masks4444, {}, QByteArray("\xff\xff\xf0\x8f", 4)));
+    Seed(folder, "1bit.bmp", Bmp(40, 9, 2, 1, 0, {}, kPalette4.left(8), QByteArray("\xaa\x80\x00\x00\x55\x00\x00\x00", 8)));
+    // A core header: 16-bit sizes and a palette of three-byte entries.
+    Seed(folder, "core.bmp", "BM" + LittleEndian(14 + 12 + 48 + 8, 4) + LittleEndian(0, 4) + LittleEndian(14 + 12 + 48, 4)
+                                 + LittleEndian(12, 4) + LittleEndian(3, 2) + LittleEndian(2, 2) + LittleEndian(1, 2)
+                                 + LittleEndian(4, 2) + QByteArray(48, '\x40') + QByteArray("\x01\x20\x00\x00\x34\x50\x00\x00", 8));
+}
+
+void SeedPngs(const QString& folder)
+{
+    Seed(folder, "rgba.png", Picture("PNG", 3, 2));
+    Seed(folder, "rgba16.png", Qt16BitPicture(QImage::Format_RGBA64));
+    Seed(folder, "rgb16.png", Qt16BitPicture(QImage::Format_RGBX64));
+    Seed(folder, "grey.png", Qt16BitPicture(QImage::Format_Grayscale8));
+    Seed(folder, "grey16.png", Qt16BitPicture(QImage::Format_Grayscale16));
+    Seed(folder, "mono.png", Qt16BitPicture(QImage::Format_Mono));
+}
+
+void SeedGifs(const QString& folder)
+{
+    Seed(folder, "tiny.gif", kTinyGif);
+    // A 1 x 1 frame at (1, 0) of a 2 x 1 screen, with its own colour table, interlaced.
+    Seed(folder, "frame.gif", QByteArray("GIF89a\x02\x00\x01\x00\x00\x00\x00"
+                                         "\x2c\x01\x00\x00\x00\x01\x00\x01\x00\xc0\xff\x00\x00\x00\xff\x00"
+                                         "\x02\x02\x44\x01\x00\x3b", 35));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,6 +136,12 @@ int main(int argc, char** argv)
     Seed(picture, "b.bmp", Picture("BMP", 2, 3));
     Seed(picture, "c.jpg", Picture("JPEG", 8, 8));
     Seed(picture, "d.gif", kTinyGif);
+    SeedBmps(root + QStringLiteral("/bmp"));
+    SeedPngs(root + QStringLiteral("/png"));
+    SeedGifs(root + QStringLiteral("/gif"));
+    SeedBmps(picture);
+    SeedPngs(picture);
+    SeedGifs(picture);
 
     const QString render = root + QStringLiteral("/render_input");
     Seed(render, "events.txt",

@@ -23,13 +23,13 @@ void CLumvexView::OnLButtonDown(int x, int y)
     }
     if (HitTest(x, y, kMusicKey.zone)) {
         // Shown by the repaint of the release on the key; the menu flag stays as it is.
-        m_nScreen = SCREEN_MULTIMEDIA;
+        ChangeScreen(SCREEN_MULTIMEDIA);
         DrawPressedBodyKey(kMusicKey);
     }
     DrawPressedScreenItem(x, y);
     if (HitTest(x, y, kChangeViewKey.zone) && IsFileManager(m_nScreen)) {
         DrawPressedBodyKey(kChangeViewKey);
-        m_bThumbnailView = !m_bThumbnailView;
+        ToggleThumbnailView();
     }
 }
 
@@ -43,7 +43,7 @@ void CLumvexView::OnLButtonUp(int x, int y)
     if (m_bOptionMenu) {
         if (const OptionTransition* option = OptionTransitionFor(m_nScreen);
             option && HitTest(x, y, m_aOptionItems[option->nEntry].rect)) {
-            m_nScreen = option->nTo;
+            ChangeScreen(option->nTo);
             if (option->bCloseMenu)
                 m_bOptionMenu = false;
             m_host.InvalidateRect(DisplayRect(), false);
@@ -57,7 +57,7 @@ void CLumvexView::OnLButtonUp(int x, int y)
             return;
         }
         if (const std::optional<int> back = BackScreen(m_nScreen)) {
-            m_nScreen = *back;
+            ChangeScreen(*back);
             m_host.InvalidateRect(DisplayRect(), false);
         }
     }
@@ -84,7 +84,7 @@ void CLumvexView::SelectByRelease(int x, int y)
     case ReleasedItem::FocusedIcon:
         if (HitTest(x, y, m_curMenuItem.rect)) {
             if (const std::optional<int> opened = ScreenOpenedByMenuImage(m_curMenuItem.strStdImage)) {
-                m_nScreen = *opened;
+                ChangeScreen(*opened);
                 m_host.InvalidateRect(DisplayRect(), false);
             }
         }
@@ -92,7 +92,7 @@ void CLumvexView::SelectByRelease(int x, int y)
     case ReleasedItem::FirstRow:
         if (HitTest(x, y, m_aListRows[0].rect)) {
             if (const std::optional<int> opened = ScreenOpenedByFirstRow(m_nScreen)) {
-                m_nScreen = *opened;
+                ChangeScreen(*opened);
                 m_host.InvalidateRect(DisplayRect(), false);
             }
         }
@@ -105,7 +105,7 @@ void CLumvexView::SelectByRelease(int x, int y)
 void CLumvexView::OnLButtonDblClk(int x, int y)
 {
     if (HitTest(x, y, kMusicKey.zone)) {
-        m_nScreen = SCREEN_MUSICPLAYER;
+        ChangeScreen(SCREEN_MUSICPLAYER);
         m_host.InvalidateRect(DisplayRect(), false);
     }
 }

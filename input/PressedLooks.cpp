@@ -1,6 +1,7 @@
 #include "LumvexView.h"
 
 #include "InputZones.h"
+#include "InstalledPictures.h"
 #include "ScreenItems.h"
 #include "SoftKeyLabels.h"
 #include "ThemeFont.h"
@@ -65,7 +66,7 @@ void CLumvexView::DrawPressedBodyKey(const BodyKey& key)
 {
     auto surface = m_host.OpenWindowSurface();
     Image picture;
-    picture.Load(key.pressedPicture);
+    LoadProgramPicture(picture, key.pressedPicture);
     const Rect& zone = key.zone;
     picture.Draw(*surface, Rect{zone.left + key.nInsetLeft, zone.top + key.nInsetTop,
                                 zone.left + int(picture.GetWidth()), zone.top + int(picture.GetHeight())});

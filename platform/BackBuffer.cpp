@@ -2,10 +2,9 @@
 
 #include "PainterSurface.h"
 #include "SharedPainter.h"
-#include "WholeFile.h"
+#include "PngFile.h"
 
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 
 namespace {
@@ -47,6 +46,25 @@ void BackBuffer::Fill(const Rect& rect, Colour colour)
     OpenSurface()->FillSolidRect(rect, colour);
 }
 
+void BackBuffer::Hatch(const Rect& rect, Colour colour)
+{
+    if (rect.IsEmpty())
+        return;
+    m_painter->Join();
+    QPainter& painter = m_painter->Painter();
+    m_painter->UseClip(nullptr);
+    const QColor ink(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    const QRect area(rect.left, rect.top, rect.Width(), rect.Height());
+    painter.setBrushOrigin(area.topLeft());
+    painter.fillRect(area, QBrush(ink, Qt::BDiagPattern));
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    m_painter->Leave();
+}
+
+void BackBuffer::RecordElements(ElementLog* log) { m_painter->RecordInto(log); }
+
 Colour BackBuffer::PixelAt(int x, int y) const
 {
     if (!m_image->valid(x, y))
@@ -57,10 +75,7 @@ Colour BackBuffer::PixelAt(int x, int y) const
 
 bool BackBuffer::SavePng(const std::string& path) const
 {
-    return WriteWholeFile(QString::fromStdString(path), [this](QIODevice& file) {
-        QImageWriter writer(&file, "png");
-        return writer.write(*m_image);
-    });
+    return WritePngFile(*m_image, QString::fromStdString(path));
 }
 
 const QImage& BackBuffer::Pixels() const { return *m_image; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawnElement.h"
 #include "Rect.h"
 #include "Surface.h"
 
@@ -26,6 +27,10 @@ public:
     // A surface on the buffer, clipped to `clip` when given.
     std::unique_ptr<Surface> OpenSurface(const Rect* clip = nullptr);
     void Fill(const Rect& rect, Colour colour);
+    // Diagonal lines and a one-pixel outline in `colour` over `rect`, the rest left as it is.
+    void Hatch(const Rect& rect, Colour colour);
+    // While set, surfaces on the buffer append every element they draw to `log`; null stops it.
+    void RecordElements(ElementLog* log);
 
     Colour PixelAt(int x, int y) const;
     bool SavePng(const std::string& path) const;

@@ -2,6 +2,8 @@
 
 #include "FileCalls.h"
 
+#include <unordered_map>
+
 #ifdef _WIN32
 #include <QDateTime>
 #include <QFileInfo>
@@ -9,7 +11,16 @@
 #include <sys/stat.h>
 #endif
 
-std::optional<FileIdentity> IdentifyFile(const std::string& nativePath)
+namespace {
+
+int g_nRoundDepth = 0;
+std::unordered_map<std::string, std::optional<FileIdentity>>& RoundIdentities()
+{
+    static std::unordered_map<std::string, std::optional<FileIdentity>> identities;
+    return identities;
+}
+
+std::optional<FileIdentity> StatFile(const std::string& nativePath)
 {
     CountFileStat();
     if (nativePath.empty())
@@ -37,4 +48,24 @@ std::optional<FileIdentity> IdentifyFile(const std::string& nativePath)
     identity.isFolder = S_ISDIR(status.st_mode);
     return identity;
 #endif
+}
+
+} // namespace
+
+IdentityRound::IdentityRound() { ++g_nRoundDepth; }
+
+IdentityRound::~IdentityRound()
+{
+    if (--g_nRoundDepth == 0)
+        RoundIdentities().clear();
+}
+
+std::optional<FileIdentity> IdentifyFile(const std::string& nativePath)
+{
+    if (g_nRoundDepth == 0)
+        return StatFile(nativePath);
+    auto& identities = RoundIdentities();
+    if (const auto it = identities.find(nativePath); it != identities.end())
+        return it->second;
+    return identities.emplace(nativePath, StatFile(nativePath)).first->second;
 }

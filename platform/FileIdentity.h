@@ -19,5 +19,17 @@ struct FileIdentity {
 };
 
 // The identity of the file or folder at a path of this system (already
-// resolved); nothing when it is absent. One counted stat.
+// resolved); nothing when it is absent. One counted stat, or none when the
+// path was identified before in the same round.
 std::optional<FileIdentity> IdentifyFile(const std::string& nativePath);
+
+// While one lives, a path is identified once: a paint uses the same files
+// many times over (list rows, ini keys), and a file edited during the paint
+// is seen at the next one. Rounds may nest; the outermost one counts.
+class IdentityRound {
+public:
+    IdentityRound();
+    ~IdentityRound();
+    IdentityRound(const IdentityRound&) = delete;
+    IdentityRound& operator=(const IdentityRound&) = delete;
+};

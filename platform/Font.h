@@ -24,10 +24,14 @@ public:
         m_bCreated = true;
     }
     void Delete() { m_bCreated = false; }
+    // The theme font style the font was made from, for naming what is written in it.
+    void SetSection(const char* section) { m_section = section; }
+    const char* Section() const { return m_section; }
     bool IsEmpty() const { return !m_bCreated; }
     const FontSpec& Attributes() const { return m_attributes; }
 
 private:
     FontSpec m_attributes;
     bool m_bCreated = false;
+    const char* m_section = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureDamage.h"
 #include "Rect.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     std::uint32_t GetWidth() const;
     std::uint32_t GetHeight() const;
     bool IsEmpty() const { return !m_pixels; }
+    // Whether the file drew whole; a damaged file is drawn as far as it goes.
+    PictureDamage Damage() const;
 
     // Draws at (left, top) scaled to the rectangle's size; a negative width or
     // height stands for the picture's own, a zero one draws nothing.
@@ -32,7 +35,16 @@ public:
     // The decoded pixels for the drawing surface; null when empty.
     const QImage* Pixels() const { return m_pixels.get(); }
 
+    // The theme id a lookup loaded (or failed to load) this image for; a
+    // surface that records its elements names the picture by it.
+    void SetThemeId(std::string id) { m_themeId = std::move(id); }
+    const std::string& ThemeId() const { return m_themeId; }
+
+    // Whether the picture, drawn into `target`, leaves pane point (x, y) not fully transparent.
+    bool CoversAt(const Rect& target, int x, int y) const;
+
 private:
     std::shared_ptr<const QImage> m_pixels;
     std::string m_source;
+    std::string m_themeId;
 };

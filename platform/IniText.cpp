@@ -39,14 +39,9 @@ int HexDigit(char c)
     return -1;
 }
 
-std::string DefaultEol()
-{
-#ifdef _WIN32
-    return "\r\n";
-#else
-    return "\n";
-#endif
-}
+// New files end their lines as the handset program's own files do, on every platform:
+// a theme is then the same bytes wherever it was made, and the handset's tools read it.
+constexpr const char* kNewFileEol = "\r\n";
 
 // The line end a raw line finishes with: CR LF, LF, CR or none at the file's end.
 std::string LineEnd(const std::string& raw)
@@ -118,10 +113,10 @@ int ParseProfileInt(const std::string& value)
 IniText::IniText(std::string raw)
 {
     m_bGbk = !IsValidUtf8(raw);
-    // A write keeps the file's own line end; a file of one line gets the platform's.
+    // A write keeps the file's own line end; a file of one line gets CR LF.
     m_eol = LineEnd(raw.substr(0, NextLineStart(raw, 0)));
     if (m_eol.empty())
-        m_eol = DefaultEol();
+        m_eol = kNewFileEol;
 
     std::size_t begin = 0;
     while (begin < raw.size()) {

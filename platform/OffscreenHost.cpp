@@ -1,5 +1,7 @@
 #include "OffscreenHost.h"
 
+#include "FileIdentity.h"
+
 #include <algorithm>
 
 OffscreenHost::OffscreenHost(int width, int height) : m_buffer(width, height) {}
@@ -35,6 +37,7 @@ bool OffscreenHost::PaintPending()
     if (erase)
         m_buffer.Fill(region, MakeColour(255, 255, 255));
     if (m_onPaint) {
+        const IdentityRound round;
         auto surface = m_buffer.OpenSurface(&region);
         m_onPaint(*surface);
     }

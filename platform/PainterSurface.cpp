@@ -54,8 +54,10 @@ public:
         : m_painter(painter), m_target(painter.Target()), m_font(CachedFont(DefaultSurfaceFont()))
     {
         m_painter.Join();
-        if (clip)
+        if (clip) {
             m_clip = ToQRect(*clip);
+            m_clipRect = *clip;
+        }
     }
 
     ~PainterSurface() override { m_painter.Leave(); }
@@ -64,7 +66,13 @@ public:
 
     void TextOut(int x, int y, const std::string& text) override
     {
-        WriteLine(Prepare(), x, y, QString::fromStdString(text));
+        const QString line = QString::fromStdString(text);
+        WriteLine(Prepare(), x, y, line);
+        if (DrawnElement* element = Recorded(DrawnElement::Kind::Text)) {
+            element->text = text;
+            element->rect = Rect{x, y, WrapAdd(x, LineAdvance(m_font, m_target, line)),
+                                 WrapAdd(y, QFontMetrics(m_font, &m_target).height())};
+        }
     }
 
     void DrawText(const std::string& text, const Rect& rect, int format) override
@@ -75,21 +83,39 @@ public:
         QPainter& painter = Prepare(ToQRect(box));
         const QFontMetrics metrics(m_font, &m_target);
         std::int64_t y = box.top;
+        // Where the lines were written, within the box.
+        std::optional<Extent> written;
         for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
             if (y >= box.bottom)
                 break;
             std::int64_t x = box.left;
+            const int advance = LineAdvance(m_font, m_target, line);
             if (format == TextFormatCentre)
-                x += (box.right - box.left - LineAdvance(m_font, m_target, line)) / 2;
+                x += (box.right - box.left - advance) / 2;
             WriteLine(painter, x, y, line);
+            const Extent extent{std::max(x, box.left), y, std::min(x + advance, box.right),
+                                std::min<std::int64_t>(y + metrics.height(), box.bottom)};
+            if (!extent.IsEmpty())
+                written = written ? Extent{std::min(written->left, extent.left), written->top,
+                                           std::max(written->right, extent.right), extent.bottom}
+                                  : extent;
             y += metrics.height();
+        }
+        if (written) {
+            if (DrawnElement* element = Recorded(DrawnElement::Kind::Text)) {
+                element->text = text;
+                element->rect = Rect{std::int32_t(written->left), std::int32_t(written->top),
+                                     std::int32_t(written->right), std::int32_t(written->bottom)};
+            }
         }
     }
 
     void SelectFont(const Font& font) override
     {
-        if (!font.IsEmpty())
-            m_font = CachedFont(font.Attributes());
+        if (font.IsEmpty())
+            return;
+        m_font = CachedFont(font.Attributes());
+        m_fontSection = font.Section();
     }
 
     void SetTextColour(Colour colour) override { m_textColour = ToQColor(colour); }
@@ -101,6 +127,10 @@ public:
         if (ExtentOf(rect).IsEmpty())
             return;
         Prepare().fillRect(ToQRect(rect), ToQColor(colour));
+        if (DrawnElement* element = Recorded(DrawnElement::Kind::Fill)) {
+            element->rect = rect;
+            element->colour = colour;
+        }
     }
 
     void Rectangle(int x1, int y1, int x2, int y2) override
@@ -115,13 +145,27 @@ public:
         // The outline of a box that reaches past the cut is not seen either.
         const QRect outline = ToQRect(box);
         painter.drawRect(outline.left(), outline.top(), outline.width() - 1, outline.height() - 1);
+        if (DrawnElement* element = Recorded(DrawnElement::Kind::Fill)) {
+            element->rect = Rect{std::int32_t(box.left), std::int32_t(box.top), std::int32_t(box.right),
+                                 std::int32_t(box.bottom)};
+            element->colour = MakeColour(255, 255, 255);
+        }
     }
 
     void ClipTo(const std::optional<Rect>& clip) override
     {
         m_limit.reset();
+        m_limitRect = clip;
         if (clip)
             m_limit = ToQRect(*clip);
+    }
+
+    void DrawMissingPicture(const Image& image, const Rect& target) override
+    {
+        if (DrawnElement* element = Recorded(DrawnElement::Kind::Picture)) {
+            element->themeId = image.ThemeId();
+            element->rect = target;
+        }
     }
 
     void DrawPicture(const Image& image, const Rect& target) override
@@ -137,6 +181,11 @@ public:
                           std::min<std::int64_t>(box.bottom, m_target.height())};
         if (box.IsEmpty() || seen.IsEmpty())
             return;
+        if (DrawnElement* element = Recorded(DrawnElement::Kind::Picture)) {
+            element->picture = image;
+            element->themeId = image.ThemeId();
+            element->rect = target;
+        }
         QPainter& painter = Prepare();
         if (WithinReach(box.left) && WithinReach(box.top) && WithinReach(box.right) && WithinReach(box.bottom)) {
             painter.drawImage(ToQRect(box), *pixels);
@@ -151,6 +200,28 @@ public:
     }
 
 private:
+    // A new element of the painter's log, with this surface's limits; null while nothing records.
+    DrawnElement* Recorded(DrawnElement::Kind kind)
+    {
+        ElementLog* log = m_painter.Elements();
+        if (!log)
+            return nullptr;
+        DrawnElement& element = log->emplace_back();
+        element.kind = kind;
+        if (kind == DrawnElement::Kind::Text)
+            element.fontSection = m_fontSection;
+        element.clip = m_clipRect;
+        if (m_limitRect)
+            element.clip = element.clip ? Intersection(*element.clip, *m_limitRect) : *m_limitRect;
+        return &element;
+    }
+
+    static Rect Intersection(const Rect& a, const Rect& b)
+    {
+        return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                    std::min(a.bottom, b.bottom)};
+    }
+
     // The shared painter with this surface's clip, narrowed to `within` when
     // given, its font and its text colour.
     QPainter& Prepare(const std::optional<QRect>& within = std::nullopt)
@@ -182,6 +253,9 @@ private:
     QImage& m_target;
     std::optional<QRect> m_clip;   // the region the surface was opened on
     std::optional<QRect> m_limit;  // set with ClipTo
+    std::optional<Rect> m_clipRect;
+    std::optional<Rect> m_limitRect;
+    const char* m_fontSection = nullptr;
     QFont m_font;
     QColor m_textColour = Qt::black;
     QColor m_background = Qt::white;

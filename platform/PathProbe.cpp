@@ -14,11 +14,13 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 bool FoundByLetterCase(const std::string& programPath)
 {
-    QString exact = FromUtf8(programPath);
-    exact.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (exact.isEmpty() || QFileInfo::exists(exact))
+    // The names as spelled on disk, also where the file system itself forgives letter case.
+    QString asked = FromUtf8(programPath);
+    asked.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (asked.isEmpty())
         return false;
-    return QFileInfo(FromUtf8(ResolvePath(programPath))).isFile();
+    const QString resolved = FromUtf8(SpellingOnDisk(programPath));
+    return resolved != asked && QFileInfo(resolved).isFile();
 }
 
 std::vector<std::string> FileNamesIn(const std::string& programFolder)

@@ -8,10 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#ifndef _WIN32
-#include <strings.h>
-#endif
-
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -23,53 +19,54 @@ bool Exists(const QString& path)
     return QFileInfo::exists(path);
 }
 
+// Folder listings hold names as the system's file calls take them.
+std::string ListingName(const QString& name)
+{
+#ifdef _WIN32
+    return name.toStdString();
+#else
+    return QFile::encodeName(name).toStdString();
+#endif
+}
+
+QString FromListingName(const std::string& name)
+{
+#ifdef _WIN32
+    return FromUtf8(name);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(name));
+#endif
+}
+
 // The entry of `folder` whose name equals `name` ignoring letter case, if any;
 // of several, the first in name order, so the choice does not depend on the disk.
 QString FindCaseVariant(const QString& folder, const QString& name)
 {
-    QString found;
-#ifndef _WIN32
-    // Theme names are ASCII; letters outside it must match exactly.
-    const QByteArray wanted = QFile::encodeName(name);
-    const auto names = ListFolder(QFile::encodeName(folder).toStdString());
-    for (const std::string& entry : *names) {
-        if (strcasecmp(entry.c_str(), wanted.constData()) != 0)
-            continue;
-        const QString candidate = QFile::decodeName(QByteArray::fromStdString(entry));
-        if (found.isEmpty() || candidate < found)
-            found = candidate;
-    }
-#else
-    Q_UNUSED(folder);
-    Q_UNUSED(name);
-#endif
-    return found;
+    const auto entry = CaseVariantIn(ListingName(folder), ListingName(name));
+    return entry ? FromListingName(*entry) : QString();
 }
 
-} // namespace
-
-char NativeSeparator()
+// Whether `path`, the entry `name` of `folder`, is there spelled as asked. Where the file
+// system forgives letter case only the listing can tell, when the spelling matters; there a
+// folder holds one spelling of a name at most.
+bool ExistsAsSpelled(const QString& folder, const QString& name, const QString& path, bool bySpelling)
 {
-#ifdef _WIN32
-    return '\\';
-#else
-    return '/';
-#endif
+    if (!Exists(path))
+        return false;
+    if (!kFileNamesIgnoreCase || !bySpelling)
+        return true;
+    const std::string spelled = ListingName(name);
+    const auto entry = CaseVariantIn(ListingName(folder), spelled);
+    return entry && *entry == spelled;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    if (from.empty())
-        return;
-    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
-}
-
-std::string ResolvePath(const std::string& programPath)
+std::string Resolve(const std::string& programPath, bool bySpelling)
 {
     QString path = FromUtf8(programPath);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (path.isEmpty() || Exists(path))
+    if (path.isEmpty())
+        return path.toStdString();
+    if (!(kFileNamesIgnoreCase && bySpelling) && Exists(path))
         return path.toStdString();
 
     // Walk the components, replacing each absent one by a case variant.
@@ -91,14 +88,15 @@ std::string ResolvePath(const std::string& programPath)
         QString candidate = resolved.isEmpty() || resolved.endsWith(QLatin1Char('/'))
                                 ? resolved + part
                                 : resolved + QLatin1Char('/') + part;
-        if (matching && !Exists(candidate) && part != QLatin1String(".") && part != QLatin1String("..")) {
+        if (matching && part != QLatin1String(".") && part != QLatin1String("..")
+            && !ExistsAsSpelled(resolved, part, candidate, bySpelling)) {
             const QString variant = FindCaseVariant(resolved, part);
-            if (variant.isEmpty())
-                matching = false;
-            else
+            if (!variant.isEmpty())
                 candidate = resolved.isEmpty() || resolved.endsWith(QLatin1Char('/'))
                                 ? resolved + variant
                                 : resolved + QLatin1Char('/') + variant;
+            else
+                matching = kFileNamesIgnoreCase && Exists(candidate);
         }
         resolved = candidate;
     }
@@ -106,6 +104,29 @@ std::string ResolvePath(const std::string& programPath)
         resolved += QLatin1Char('/');
     return resolved.toStdString();
 }
+
+} // namespace
+
+char NativeSeparator()
+{
+#ifdef _WIN32
+    return '\\';
+#else
+    return '/';
+#endif
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    if (from.empty())
+        return;
+    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+}
+
+std::string ResolvePath(const std::string& programPath) { return Resolve(programPath, false); }
+
+std::string SpellingOnDisk(const std::string& programPath) { return Resolve(programPath, true); }
 
 bool IsRegularFile(const std::string& programPath)
 {

@@ -9,6 +9,17 @@
 // absent, a sibling whose name differs only in letter case.
 std::string ResolvePath(const std::string& programPath);
 
+// As ResolvePath, with every name as spelled on disk also where this system's file calls
+// would find it in another letter case (Windows): what the handset's file system would see.
+std::string SpellingOnDisk(const std::string& programPath);
+
+// Whether this system's file calls find a name in any letter case.
+#ifdef _WIN32
+constexpr bool kFileNamesIgnoreCase = true;
+#else
+constexpr bool kFileNamesIgnoreCase = false;
+#endif
+
 bool IsRegularFile(const std::string& programPath);
 
 // The separator a folder chosen by the user ends in.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrawnElement.h"
+
 #include <memory>
 
 class QFont;
@@ -35,6 +37,10 @@ public:
 
     QImage& Target() { return m_target; }
 
+    // While set, every surface on the picture appends what it draws to `log`.
+    void RecordInto(ElementLog* log) { m_elements = log; }
+    ElementLog* Elements() const { return m_elements; }
+
 private:
     QImage& m_target;
     std::unique_ptr<QPainter> m_painter;
@@ -43,4 +49,5 @@ private:
     std::unique_ptr<QRect> m_clip;
     bool m_bClipKnown = false;
     int m_nSurfaces = 0;
+    ElementLog* m_elements = nullptr;
 };

@@ -27,6 +27,8 @@ public:
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     // Called by Image::Draw with a non-empty picture and a resolved target.
     virtual void DrawPicture(const Image& image, const Rect& target) = 0;
+    // Called by Image::Draw with an empty picture a theme lookup found nothing for; draws nothing.
+    virtual void DrawMissingPicture(const Image& /*image*/, const Rect& /*target*/) {}
     // Limits later operations to `clip` on top of the surface's own region;
     // nullopt lifts that limit again.
     virtual void ClipTo(const std::optional<Rect>& clip) = 0;

@@ -4,7 +4,15 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdint>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 bool IsValidUtf8(const std::string& bytes)
 {
@@ -55,6 +63,35 @@ std::string DecodeIniText(const std::string& bytes)
     return DecodeGbk(bytes);
 }
 
+#ifdef _WIN32
+// Qt built without ICU has no GBK codec and would silently give Latin-1; Windows itself
+// has code page 936.
+constexpr UINT kGbk = 936;
+
+std::string DecodeGbk(const std::string& bytes)
+{
+    if (bytes.empty())
+        return std::string();
+    const int units = MultiByteToWideChar(kGbk, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    std::wstring wide(std::size_t(std::max(units, 0)), L'\0');
+    MultiByteToWideChar(kGbk, 0, bytes.data(), int(bytes.size()), wide.data(), units);
+    return QString::fromWCharArray(wide.data(), qsizetype(wide.size())).toStdString();
+}
+
+std::optional<std::string> EncodeGbk(const std::string& utf8)
+{
+    const std::wstring wide = QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toStdWString();
+    if (wide.empty())
+        return std::string();
+    BOOL lossy = FALSE;
+    const int bytes = WideCharToMultiByte(kGbk, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, &lossy);
+    if (bytes <= 0 || lossy)
+        return std::nullopt;
+    std::string gbk(std::size_t(bytes), '\0');
+    WideCharToMultiByte(kGbk, 0, wide.data(), int(wide.size()), gbk.data(), bytes, nullptr, nullptr);
+    return gbk;
+}
+#else
 std::string DecodeGbk(const std::string& bytes)
 {
     QStringDecoder gbk("GBK");
@@ -74,3 +111,4 @@ std::optional<std::string> EncodeGbk(const std::string& utf8)
         return std::nullopt;
     return bytes.toStdString();
 }
+#endif

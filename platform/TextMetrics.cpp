@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <string_view>
 
-TextExtent MeasureSurfaceText(const std::string& text)
+TextExtent MeasureSurfaceText(const std::string& text) { return MeasureText(text, DefaultSurfaceFont()); }
+
+TextExtent MeasureText(const std::string& text, const FontSpec& style)
 {
     // Measured on a picture, as the surfaces write on one.
     const QImage device(1, 1, QImage::Format_RGB32);
-    const QFont font = CachedFont(DefaultSurfaceFont());
+    const QFont font = CachedFont(style);
     return TextExtent{LineAdvance(font, device, QString::fromStdString(text)), QFontMetrics(font, &device).height()};
 }
 

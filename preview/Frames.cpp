@@ -1,5 +1,6 @@
 #include "LumvexView.h"
 
+#include "InstalledPictures.h"
 #include "Profile.h"
 #include "ThemeFont.h"
 #include "Wrap32.h"
@@ -122,7 +123,7 @@ void CLumvexView::DrawGridItemCell(Rect rect, std::string strImage, std::string 
 
     // Centred across the cell and down the cell less its caption band; the backdrop sits a little lower.
     Image scratch;
-    scratch.Load(kGridBackdropPicture);
+    LoadProgramPicture(scratch, kGridBackdropPicture);
     auto place = [&](int nDrop) {
         const int w = int(scratch.GetWidth());
         const int h = int(scratch.GetHeight());

@@ -56,10 +56,60 @@ CLumvexView::CLumvexView(ViewHost& host) : m_host(host)
 
     m_bOptionMenu = false;
     m_bThumbnailView = false;
-    m_strCommonIni = m_strIniPath + "common.ini";
-    m_strMainMenuIni = m_strIniPath + "mainmenu.ini";
     m_nScreenLeft = kDisplayLeft;
     m_nScreenTop = kDisplayTop;
+    m_nScreen = SCREEN_IDLE;
+    m_nSignalLevel = 3;
+    m_nBatteryLevel = 3;
+    for (int i = 0; i < 12; ++i) {
+        m_aMenuItems[i].strStdImage = kMenuEntries[i].stdImage;
+        m_aMenuItems[i].strAniImage = kMenuEntries[i].aniImage;
+        m_aMenuItems[i].strLabel = kMenuEntries[i].label;
+    }
+    LayOutTheme();
+
+    m_rcFocus = m_aMenuItems[kInitialFocus].rect;
+    m_curMenuItem = m_aMenuItems[kInitialFocus];
+}
+
+void CLumvexView::ReloadTheme()
+{
+    m_strIconPath = g_strIconPath;
+    m_strIniPath = g_strIniPath;
+    m_strWallpaper = g_strWallpaper;
+    int nFocused = kInitialFocus;
+    for (int i = 0; i < 12; ++i) {
+        if (m_aMenuItems[i].rect == m_rcFocus) {
+            nFocused = i;
+            break;
+        }
+    }
+    const std::vector<int> before = LayoutValues();
+    LayOutTheme();
+    // The focused entry stays focused, in its new cell.
+    m_rcFocus = m_aMenuItems[nFocused].rect;
+    m_curMenuItem = m_aMenuItems[nFocused];
+    // A hovered row or entry stays lit while a picture is edited, so its look shows live; once
+    // the layout moves, its copy would light a place where nothing is.
+    if (LayoutValues() != before)
+        ForgetHoveredItems();
+}
+
+std::vector<int> CLumvexView::LayoutValues() const
+{
+    std::vector<int> values{m_nHeaderHeight, m_nLeftSoftKeyHeight, m_nRightSoftKeyHeight};
+    auto add = [&values](const Rect& rect) { values.insert(values.end(), {rect.left, rect.top, rect.right, rect.bottom}); };
+    for (const MenuItem& item : m_aMenuItems)
+        add(item.rect);
+    for (const KeyZone& key : m_aCalcKeys)
+        add(key.rect);
+    return values;
+}
+
+void CLumvexView::LayOutTheme()
+{
+    m_strCommonIni = m_strIniPath + "common.ini";
+    m_strMainMenuIni = m_strIniPath + "mainmenu.ini";
 
     m_nRightSoftKeyHeight = SoftKeyHeight(m_strCommonIni, "ZSoftKey_Right");
     m_nLeftSoftKeyHeight = SoftKeyHeight(m_strCommonIni, "ZSoftKey_Left");
@@ -69,19 +119,7 @@ CLumvexView::CLumvexView(ViewHost& host) : m_host(host)
 
     Image scratch;
     LayOutCalculatorKeys(scratch);
-
-    m_nScreen = SCREEN_IDLE;
-    m_nSignalLevel = 3;
-    m_nBatteryLevel = 3;
-    for (int i = 0; i < 12; ++i) {
-        m_aMenuItems[i].strStdImage = kMenuEntries[i].stdImage;
-        m_aMenuItems[i].strAniImage = kMenuEntries[i].aniImage;
-        m_aMenuItems[i].strLabel = kMenuEntries[i].label;
-    }
     LayOutMainMenu(scratch, nCellSize);
-
-    m_rcFocus = m_aMenuItems[kInitialFocus].rect;
-    m_curMenuItem = m_aMenuItems[kInitialFocus];
 }
 
 void CLumvexView::LayOutCalculatorKeys(Image& scratch)

@@ -46,6 +46,9 @@ public:
     Rect PaneExtent() const;
     // The window is going away: the paths are written back to cfg\cfg.ini.
     void OnDestroy();
+    // Takes the folders from the shared paths and lays the theme out again from its files,
+    // as at start; the screen, the flags, the levels and the focused icon stay.
+    void ReloadTheme();
 
     // Loads the theme picture `id` from the image folder or default_icons\; an
     // image that nothing loaded into is left empty.
@@ -112,6 +115,8 @@ public:
     void OnMouseWheel(int zDelta);
     // Strict on all four sides: a point on the border is outside.
     bool HitTest(int x, int y, const Rect& rect) const;
+    // Shows another screen; the row and option entry hovered on the old one are forgotten.
+    void ChangeScreen(int nScreen);
 
     // Told of every theme picture lookup: the id and the file that loaded ("" when none did).
     using LookupObserver = std::function<void(const std::string& id, const std::string& file)>;
@@ -155,6 +160,8 @@ private:
     void DrawPressedBodyKey(const BodyKey& key);
     void DrawPressedCalcKey(int x, int y);
     void SelectByRelease(int x, int y);
+    void ToggleThumbnailView();
+    void ForgetHoveredItems();
     // A row's icon and caption, with the radio mark `strMark` in front when given.
     void DrawListRowContent(Surface& surface, const KeyZone& row, const char* strMark);
     // The message editor's box of input keys.
@@ -175,6 +182,10 @@ private:
     void DrawMediaControllerBand(Surface& surface, Image& scratch);
     void DrawFiveWayKey(Surface& surface, Image& scratch);
 
+    // Everything computed from the theme's files: ini paths, heights, keypad, menu grid.
+    void LayOutTheme();
+    // The values LayOutTheme computes, to tell whether a reload moved anything.
+    std::vector<int> LayoutValues() const;
     void LayOutCalculatorKeys(Image& scratch);
     void LayOutMainMenu(Image& scratch, int nCellSize);
 

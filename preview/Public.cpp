@@ -10,3 +10,15 @@ std::string ReadPathSetting(const PathSetting& setting)
 {
     return GetPrivateProfileStringA(setting.section, setting.key, setting.defaultValue, kCfgIni);
 }
+
+std::vector<ProfileEntry> PathEntries(const std::string& icon, const std::string& ini, const std::string& wallpaper)
+{
+    return {{kIconPathSetting.section, kIconPathSetting.key, icon},
+            {kIniPathSetting.section, kIniPathSetting.key, ini},
+            {kWallpaperSetting.section, kWallpaperSetting.key, wallpaper}};
+}
+
+bool WritePathSettings(const std::string& icon, const std::string& ini, const std::string& wallpaper)
+{
+    return WritePrivateProfileEntries(PathEntries(icon, ini, wallpaper), kCfgIni);
+}

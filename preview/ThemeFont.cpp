@@ -40,6 +40,7 @@ void CLumvexView::ApplyThemeFont(Surface& surface, Font& font, const ThemeFont& 
     const int nStyle = GetPrivateProfileIntA(style.section, "Style", 0, m_strCommonIni);
     const int nSize = GetPrivateProfileIntA(style.section, "Size", style.defaultSize, m_strCommonIni);
     CreateThemeFont(font, nSize, nStyle);
+    font.SetSection(style.section);
     surface.SelectFont(font);
     const int nColour = GetPrivateProfileIntA(style.section, "Color", 0, m_strCommonIni);
     surface.SetTextColour(ColorFromRgb(nColour));

@@ -58,4 +58,5 @@ void CLumvexView::LoadThemeImage(Image& image, std::string id)
     }
     if (m_onLookup)
         m_onLookup(id, file);
+    image.SetThemeId(std::move(id));
 }

@@ -1,5 +1,7 @@
 #include "LumvexView.h"
 
+#include "InstalledPictures.h"
+
 namespace {
 
 constexpr const char* kIdleOverlayPicture = "cfg\\data.png";
@@ -16,9 +18,9 @@ void CLumvexView::DrawIdleScreen(Surface& paintSurface)
     auto window = m_host.OpenWindowSurface();
     Image scratch;
 
-    scratch.Load(m_strWallpaper);
+    LoadProgramPicture(scratch, m_strWallpaper);
     scratch.Draw(*window, display);
-    scratch.Load(kIdleOverlayPicture);
+    LoadProgramPicture(scratch, kIdleOverlayPicture);
     scratch.Draw(*window, display);
 
     DrawStatusBar(m_nSignalLevel, m_nBatteryLevel);

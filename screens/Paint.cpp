@@ -1,5 +1,6 @@
 #include "LumvexView.h"
 
+#include "InstalledPictures.h"
 #include "Public.h"
 #include "ScreenTable.h"
 #include "TextMetrics.h"
@@ -111,7 +112,7 @@ void CLumvexView::OnDraw(Surface& paintSurface)
     }
 
     Image body;
-    body.Load(kPhoneBodyPicture);
+    LoadProgramPicture(body, kPhoneBodyPicture);
     body.Draw(paintSurface, 0, 0);
 
     // The one part of the display that lies above the phone body picture.
@@ -126,7 +127,7 @@ void CLumvexView::OnDraw(Surface& paintSurface)
 Rect CLumvexView::PaneExtent() const
 {
     Image body;
-    body.Load(kPhoneBodyPicture);
+    LoadProgramPicture(body, kPhoneBodyPicture);
     // The display counts too: without a phone body picture it must still be seen.
     Rect extent{0, 0, std::max(int(body.GetWidth()), m_nScreenLeft + kDisplayWidth),
                 std::max(int(body.GetHeight()), m_nScreenTop + kDisplayHeight)};

@@ -1,5 +1,6 @@
 #include "LumvexView.h"
 
+#include "InstalledPictures.h"
 #include "ThemeFont.h"
 #include "Wrap32.h"
 
@@ -63,7 +64,7 @@ void CLumvexView::DrawPopupScreen()
     auto surface = m_host.OpenWindowSurface();
     Image scratch;
 
-    scratch.Load(kPopupBackdropPicture);
+    LoadProgramPicture(scratch, kPopupBackdropPicture);
     scratch.Draw(*surface, Rect{L, T, L + kDisplayWidth, T + kDisplayHeight});
 
     // The header band is always the display's width, and as high as its picture.

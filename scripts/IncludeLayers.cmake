@@ -12,7 +12,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 # The folder each header of the tree lives in.
-set(folders app settings tools catalog check preview screens input platform)
+set(folders app settings tools catalog check inspect replace preview screens input platform)
 foreach(folder ${folders})
   file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h)
   foreach(header ${headers})

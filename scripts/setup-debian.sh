@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs what Orvanta needs to build, test and run on Debian 12, as root or through sudo;
-# clang and its runtime libraries for the sanitizer build and the fuzz targets.
+# clang and its runtime libraries for the sanitizer build and the fuzz targets; chromium opens the
+# theme comparison's report in a test.
 set -euo pipefail
 
 packages=(
   g++ make cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  libspng-dev libgif-dev pkg-config
+  zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk
   clang libclang-rt-14-dev
+  chromium
 )
 
 missing=()

@@ -19,7 +19,7 @@ cmake --build build-asan -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # Each target on a fresh copy of its seeds, so the build's corpus stays as generated.
-for target in ini-text:ini picture:picture render-input:render_input cfg-ini:cfg_ini; do
+for target in ini-text:ini picture:picture bmp:bmp png:png gif:gif render-input:render_input cfg-ini:cfg_ini; do
   name=${target%%:*}
   seeds=${target##*:}
   work=build-asan/fuzz/smoke/$name

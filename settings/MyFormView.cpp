@@ -229,6 +229,8 @@ void CMyFormView::ChooseFolder(const QString& title, int nBox, std::string& strM
     strMember = *folder + NativeSeparator();
     ShowInBox(nBox, strMember);
     strGlobal = strMember;
+    SaveChoice();
+    emit FoldersChanged();
     RepaintPreview();
 }
 
@@ -247,7 +249,16 @@ void CMyFormView::OnResetAll()
     g_strIniPath = m_strIni;
     g_strIconPath = m_strIcon;
     g_strWallpaper = m_strBgPic;
+    SaveChoice();
+    emit FoldersChanged();
     RepaintPreview();
+}
+
+void CMyFormView::SaveChoice()
+{
+    // At once rather than only at exit: a crash or a power cut must not undo a choice. A
+    // failed write changes nothing here; the exit save tries again.
+    WritePathSettings(g_strIconPath, g_strIniPath, g_strWallpaper);
 }
 
 void CMyFormView::RepaintPreview()

@@ -38,12 +38,17 @@ public:
     std::string m_strIni;
     std::string m_strBgPic;
 
+signals:
+    // A folder was chosen or the paths were reset: the preview lays the theme out anew.
+    void FoldersChanged();
+
 private:
     void OnCreate();
     void CreateControls();
     void OnResetAllClicked();
     void ChooseFolder(const QString& title, int nBox, std::string& strMember, std::string& strGlobal);
     void ShowInBox(int nID, const std::string& text);
+    void SaveChoice();
     void RepaintPreview();
 
     QWidget* m_pForm = nullptr;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -115,8 +116,9 @@ private slots:
                                        "&4 " + QDir::toNativeSeparators(Absolute("b.lum"))};
             QCOMPARE(RecentFileMenu(shell.Frame()), expected);
         }
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
-                           "Lumvex");
+        // In the test's own folder, never in the user's store (the registry on Windows).
+        QSettings settings(m_pSettings->Path() + "/Local AppWizard-Generated Applications/Lumvex.ini",
+                           QSettings::IniFormat);
         QCOMPARE(settings.value("Recent File List/File1").toString(), Absolute("c.lum"));
         QCOMPARE(settings.value("Recent File List/File4").toString(), Absolute("b.lum"));
         QVERIFY(!settings.contains("Recent File List/File5"));
@@ -128,6 +130,39 @@ private slots:
         again.App().OnOpenRecentFile(2);
         QCOMPARE(again.Frame().windowTitle(), QStringLiteral("d.lum - Orvanta"));
         QCOMPARE(again.App().RecentFiles().Files().at(0), Absolute("d.lum"));
+    }
+
+    void aStartThatChangesNoSettingLeavesTheirFileUnwritten()
+    {
+        ScopedWorkDir dir;
+        WriteFile("a.lum", "");
+        QString file;
+        {
+            // The tests keep the settings in an INI file of their own on every platform.
+            QSettings settings(QSettings::defaultFormat(), QSettings::UserScope,
+                               "Local AppWizard-Generated Applications", "Lumvex");
+            file = settings.fileName();
+        }
+        QDir().mkpath(QFileInfo(file).path());
+        // A comment survives only as long as the file is not written again.
+        const QString kept = "; kept\n[Preview]\nZoom=1\n\n[Recent%20File%20List]\nFile1=" + Absolute("a.lum") + "\n";
+        WriteFile(file.toStdString(), kept.toStdString());
+        {
+            RunningShell shell;
+            QCOMPARE(shell.App().RecentFiles().Files(), QStringList{Absolute("a.lum")});
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(QString::fromStdString(ReadFile(file.toStdString())), kept);
+
+        WriteFile("b.lum", "");
+        {
+            RunningShell shell;
+            QVERIFY(shell.App().OpenDocumentFile("b.lum"));
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        QCOMPARE(settings.value("Recent File List/File1").toString(), Absolute("b.lum"));
+        QCOMPARE(settings.value("Recent File List/File2").toString(), Absolute("a.lum"));
+        QCOMPARE(settings.value("Preview/Zoom").toInt(), 1);
     }
 
     void aRecentFileThatIsGoneLeavesTheList()

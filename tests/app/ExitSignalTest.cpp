@@ -9,6 +9,7 @@
 
 namespace {
 
+#ifndef _WIN32
 // Whether the process has its own handler for `signal` yet (Linux).
 bool Catches(qint64 pid, int signal)
 {
@@ -21,6 +22,7 @@ bool Catches(qint64 pid, int signal)
     }
     return false;
 }
+#endif
 
 } // namespace
 
@@ -38,6 +40,9 @@ private slots:
 
     void signalClosesTheWindowAndSaves()
     {
+#ifdef _WIN32
+        QSKIP("Windows has no SIGTERM or SIGINT that one process sends another");
+#else
         QFETCH(int, signal);
         ScopedWorkDir dir;
         WriteFile("cfg/cfg.ini", "; kept\n[icon]\npath=/srv/themes/blue/\n[bg_pic]\npath=wall.jpg\n");
@@ -62,7 +67,8 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(ReadFile("cfg/cfg.ini"), std::string("; kept\n[icon]\npath=/srv/themes/blue/\n[bg_pic]\npath=wall.jpg\n"
                                                       "[ini]\npath=ini\\\n[word_1]\nword=fsdfsd\n"));
-        QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_100]\nword=fsdfsd\n"));
+        QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_100]\r\nword=fsdfsd\r\n"));
+#endif
     }
 };
 

@@ -1,4 +1,5 @@
 #include "CommandIds.h"
+#include "InstalledPictures.h"
 #include "LumvexView.h"
 #include "MainFrame.h"
 #include "PaneCanvas.h"
@@ -159,6 +160,45 @@ private slots:
         QVERIFY(message.contains(QDir::toNativeSeparators(QDir::currentPath())));
     }
 
+    void theAdviceIsNotTheCommandThatWasUsed()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        MakeFolder("work");
+        RunningShell shell(FrameStep::None, {"-C", "work"});
+        QVERIFY(shell.Started());
+        const QString message = shell.Frame().StatusPane(0)->text();
+        QVERIFY2(message.contains(QStringLiteral("cfg\\2.png")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("orvanta -C")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("orvanta-theme template")), qPrintable(message));
+    }
+
+    // A folder with a theme alone shows the phone from the program's installed pictures, and says so once.
+    void theInstalledPicturesStandInForMissingOnes()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        WritePicture("installed/cfg/2.png", 384, 800, Qt::darkGray);
+        WritePicture("installed/cfg/data.png", 240, 320, QColor(0, 0, 0, 0));
+        WritePicture("work/cfg/e2.jpg", 240, 320, Qt::blue, "JPG");
+        MakeFolder("work/icons");
+        const QString start = QDir::currentPath();
+        const QString installed = QDir::current().absoluteFilePath(QStringLiteral("installed/cfg"));
+        SetInstalledPictureFolder(installed.toStdString());
+        {
+            RunningShell shell(FrameStep::None, {"-C", "work"});
+            QVERIFY(shell.Started());
+            SettlePreview(shell.Preview());
+            const QString message = shell.Frame().StatusPane(0)->text();
+            QVERIFY2(message.contains(QStringLiteral("cfg\\2.png、cfg\\data.png")), qPrintable(message));
+            QVERIFY2(!message.contains(QStringLiteral("e2.jpg")), qPrintable(message));
+            QVERIFY2(message.contains(QDir::toNativeSeparators(installed)), qPrintable(message));
+            QCOMPARE(shell.Preview().Canvas().Pixels().pixel(20, 400), QColor(Qt::darkGray).rgb());
+        }
+        SetInstalledPictureFolder({});
+        QDir::setCurrent(start);
+    }
+
     void startsInTheWorkingFolderGiven()
     {
         ScopedWorkDir dir;
@@ -240,6 +280,27 @@ private slots:
         // The missing picture heads its group.
         QCOMPARE(mainMenu->child(0)->text(1), QStringLiteral("fm_std"));
         QCOMPARE(mainMenu->child(0)->text(0), QStringLiteral("缺少"));
+    }
+
+    void theCheckPanelSaysWhichFolderEachFindingBelongsTo()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        QVERIFY(QFile::remove("cfg/x.png"));
+        WriteFile("ini/common.ini", ReadFile("ini/common.ini") + "[ZHeadr_1]\r\nPadding_Top=5\r\n");
+        RunningShell shell;
+        CThemeCheckPanel& panel = shell.App().PreviewTools()->CheckPanel();
+        shell.Frame().Command(ID_VIEW_THEME_CHECK)->trigger();
+        QTRY_VERIFY(!panel.Report().pictures.empty());
+        const QString summary = panel.Summary();
+        QVERIFY2(summary.contains(QStringLiteral("图片文件夹 icons\\：没有问题")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("ini 文件夹 ini\\：1 个问题")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("程序自己的图片 (cfg\\)：1 个问题")), qPrintable(summary));
+        bool bIniGroup = false;
+        for (int i = 0; i < panel.List()->topLevelItemCount(); ++i)
+            bIniGroup = bIniGroup || panel.List()->topLevelItem(i)->text(0) == QStringLiteral("ini 文件夹 ini\\");
+        QVERIFY(bIniGroup);
     }
 };
 

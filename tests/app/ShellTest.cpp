@@ -163,6 +163,7 @@ private slots:
             {"打印(&P)...", "Ctrl+P", true}, {"打印预览(&V)", "", true}, {"打印设置(&R)...", "", true}, {"", "", true},
             {"最近文件", "", false}, {"", "", true},
             {"保存预览...", "", true}, {"复制预览", "", true}, {"导出所有屏幕...", "", true}, {"", "", true},
+            {"与主题比较...", "", true}, {"关闭比较", "", false}, {"", "", true},
             {"退出(&X)", "", true},
         });
         // No handler: greyed.
@@ -172,7 +173,11 @@ private slots:
         });
         Compare(Shown(bar[2]->menu()->actions()), {
             {"工具栏(&T)", "", true}, {"状态栏(&S)", "", true}, {"", "", true},
-            {"主题检查", "", true}, {"", "", true},
+            {"主题检查", "", true}, {"重新载入主题", "F5", true}, {"检查元素", "Ctrl+I", true},
+            {"标记缺失图片", "", true}, {"", "", true},
+            {"屏幕(&R)", "", true}, {"下一屏幕", "Ctrl+PgDown", true}, {"上一屏幕", "Ctrl+PgUp", true},
+            {"选项菜单", "", true}, {"缩略图", "", false}, {"", "", true},
+            {"比较方式", "", true},
             {"放大", "Ctrl+=", true}, {"缩小", "Ctrl+-", false}, {"原始大小", "Ctrl+0", true},
             {"适合窗口", "Ctrl+9", true},
             {"1x", "", true}, {"2x", "", true}, {"3x", "", true}, {"4x", "", true}, {"", "", true},

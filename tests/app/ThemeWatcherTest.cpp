@@ -1,11 +1,16 @@
 #include "FileCaching.h"
 #include "FileVersions.h"
+#include "CommandIds.h"
+#include "LumvexView.h"
+#include "MainFrame.h"
 #include "MyFormView.h"
 #include "PaneCanvas.h"
+#include "Paths.h"
 #include "PreviewPane.h"
 #include "ShellTestSupport.h"
 #include "ThemeWatcher.h"
 
+#include <QAction>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +25,14 @@ constexpr int kDeadlineMs = 5000;
 constexpr int kAfterBurstMs = 400;
 
 QRgb LeftSoftKey(RunningShell& shell) { return shell.Preview().Canvas().Pixels().pixel(74, 408); }
+
+// A point under a header of the default height (37) and inside one of 57.
+QRgb UnderTheHeader(RunningShell& shell) { return shell.Preview().Canvas().Pixels().pixel(80, 170); }
+
+std::string HeaderIni(int nPaddingTop)
+{
+    return "[ZHeader_1]\r\nPadding_Top=" + std::to_string(nPaddingTop) + "\r\nPadding_Bottom=5\r\n";
+}
 
 QString Absolute(const char* relative) { return QDir::cleanPath(QDir::current().absoluteFilePath(relative)); }
 
@@ -117,6 +130,79 @@ private slots:
         QVERIFY(m_pShell->Preview().Watcher().WatchedPaths().contains(Absolute("icons")));
     }
 
+    // The layout is the theme's as much as its pictures are: an ini edit shows with no restart.
+    void anIniEditMovesTheHeaderWithoutInput()
+    {
+        WriteFile("ini/common.ini", HeaderIni(5));
+        WritePicture("icons/header_bg_std.png", 240, 10, Qt::magenta);
+        Start();
+        m_pShell->Preview().View().ChangeScreen(SCREEN_MAINMENU);
+        m_pShell->Preview().Invalidate(true);
+        SettlePreview(m_pShell->Preview());
+        QCOMPARE(m_pShell->Preview().View().m_nHeaderHeight, 37);
+        QVERIFY(UnderTheHeader(*m_pShell) != QColor(Qt::magenta).rgb());
+
+        m_pPaints->clear();
+        WriteFile("ini/common.ini", HeaderIni(25));
+        ExpectOneRepaint();
+        QCOMPARE(m_pShell->Preview().View().m_nHeaderHeight, 57);
+        QCOMPARE(UnderTheHeader(*m_pShell), QColor(Qt::magenta).rgb());
+        QCOMPARE(m_pShell->Preview().View().m_nScreen, int(SCREEN_MAINMENU));
+    }
+
+    // A designer edits the highlight's pictures with the row lit: it must stay lit.
+    void aHoveredRowStaysLitUntilTheLayoutMoves()
+    {
+        WriteFile("ini/common.ini", HeaderIni(5));
+        Start();
+        CLumvexView& view = m_pShell->Preview().View();
+        view.ChangeScreen(SCREEN_CONTACTS);
+        m_pShell->Preview().Invalidate(true);
+        SettlePreview(m_pShell->Preview());
+        view.OnMouseMove(100, 200);
+        SettlePreview(m_pShell->Preview());
+        QVERIFY(!view.m_curListRow.rect.IsEmpty());
+
+        m_pPaints->clear();
+        RewritePictureInPlace("icons/softkey_lft_bg_std.png", 120, 36, Qt::green);
+        ExpectOneRepaint();
+        QVERIFY(!view.m_curListRow.rect.IsEmpty());
+
+        WriteFile("ini/common.ini", HeaderIni(25));
+        ExpectOneRepaint();
+        QVERIFY(view.m_curListRow.rect.IsEmpty());
+    }
+
+    void anotherIniFolderIsLaidOutAtOnce()
+    {
+        WriteFile("themes/tall/common.ini", HeaderIni(25));
+        Start();
+        m_pShell->Preview().View().m_nSignalLevel = 1;
+        ScriptedBrowser browser;
+        browser.answers = {Absolute("themes/tall").toStdString()};
+        m_pShell->Form().SetFolderBrowser(browser.Browser());
+        m_pShell->Form().OnChooseIniFolder();
+        SettlePreview(m_pShell->Preview());
+        const CLumvexView& view = m_pShell->Preview().View();
+        QCOMPARE(view.m_nHeaderHeight, 57);
+        QCOMPARE(view.m_strCommonIni, Absolute("themes/tall").toStdString() + NativeSeparator() + "common.ini");
+        // The grid sits under the taller header; the screen and the levels stay.
+        QCOMPARE(view.m_aMenuItems[0].rect.top, 122 + 57 + 4 + 2);
+        QCOMPARE(view.m_rcFocus, view.m_aMenuItems[4].rect);
+        QCOMPARE(view.m_nSignalLevel, 1);
+        QCOMPARE(view.m_nScreen, int(SCREEN_IDLE));
+    }
+
+    void reloadingByHandTakesTheFilesAsTheyAreNow()
+    {
+        WriteFile("ini/common.ini", HeaderIni(5));
+        Start();
+        WriteFile("ini/common.ini", HeaderIni(15));
+        // Before the watcher has gathered the change.
+        m_pShell->Frame().Command(ID_VIEW_RELOAD_THEME)->trigger();
+        QCOMPARE(m_pShell->Preview().View().m_nHeaderHeight, 47);
+    }
+
     void theWatchMovesWithTheImageFolderChosenInTheCommandPane()
     {
         WritePicture("themes/blue/softkey_lft_bg_std.png", 120, 36, Qt::blue, "BMP");
@@ -125,6 +211,8 @@ private slots:
         browser.answers = {Absolute("themes/blue").toStdString()};
         m_pShell->Form().SetFolderBrowser(browser.Browser());
         m_pShell->Form().OnChooseIconFolder();
+        // The choice is saved to cfg\cfg.ini at once: the report of that save comes and goes first.
+        QTest::qWait(kAfterBurstMs);
         SettlePreview(m_pShell->Preview());
         QCOMPARE(LeftSoftKey(*m_pShell), QColor(Qt::blue).rgb());
         const QStringList watched = m_pShell->Preview().Watcher().WatchedPaths();

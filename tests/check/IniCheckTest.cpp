@@ -64,6 +64,44 @@ TEST(IniCheck, ReportsTyposStrayKeysAndValuesThatAreNoIntegers)
     }
 }
 
+TEST(IniCheck, KeysTheFileLacksAreNotedWithTheProgramsDefault)
+{
+    ScopedWorkDir dir;
+    // Size deleted from one font section, misspelt in another; a layout key in another letter case.
+    WriteFile("common.ini", IniText(IniFile::Common, IniValues::Defaults));
+    std::string text = ReadFile("common.ini");
+    const std::size_t griditem = text.find("[Font_GriditemStd]");
+    const std::size_t size = text.find("Size=", griditem);
+    text.erase(size, text.find('\n', size) + 1 - size);
+    const std::size_t aia = text.find("Size=", text.find("[Font_AiaStd]"));
+    text.replace(aia, 4, "Szie");
+    const std::size_t header = text.find("Padding_Top=", text.find("[ZHeader_1]"));
+    text.replace(header, 11, "PADDING_TOP");
+    WriteFile("common.ini", text);
+
+    const IniFileReport report = CheckIniFile(IniFile::Common, "common.ini");
+    ASSERT_EQ(report.missingKeys.size(), 2u);
+    EXPECT_EQ(report.missingKeys[0].section, "Font_AiaStd");
+    EXPECT_EQ(report.missingKeys[0].key, "Size");
+    EXPECT_EQ(report.missingKeys[0].defaultValue, 16);
+    EXPECT_EQ(report.missingKeys[1].section, "Font_GriditemStd");
+    EXPECT_EQ(report.missingKeys[1].key, "Size");
+    EXPECT_EQ(report.missingKeys[1].defaultValue, 14);
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].key, "Szie");
+    EXPECT_EQ(report.findings[0].nearest, "Size");
+    EXPECT_TRUE(report.findings[0].bProblem);
+
+    // A file without a section lacks each of its keys, with its own default.
+    WriteFile("mainmenu.ini", "[ZIconView_1]\nPadding_Left=2\nPadding_Top=4\n");
+    const IniFileReport menu = CheckIniFile(IniFile::MainMenu, "mainmenu.ini");
+    ASSERT_EQ(menu.missingKeys.size(), 2u);
+    EXPECT_EQ(menu.missingKeys[0].key, "Bg_Size_Std");
+    EXPECT_EQ(menu.missingKeys[0].defaultValue, 49);
+    EXPECT_EQ(menu.missingKeys[1].key, "Spacing_V1");
+    EXPECT_EQ(menu.missingKeys[1].defaultValue, 1);
+}
+
 TEST(IniCheck, NamesTheEncodingItFindsAndAMissingFile)
 {
     struct Case {

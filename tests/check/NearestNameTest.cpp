@@ -6,7 +6,8 @@ namespace {
 
 TEST(NearestName, SuggestsOnlyNamesAFewLettersAway)
 {
-    const std::vector<std::string> known = {"settings_std", "settings_ani", "fm_std", "Padding_Top", "Padding_Bottom"};
+    const std::vector<std::string> known = {"settings_std", "settings_ani", "fm_std", "Padding_Top", "Padding_Bottom",
+                                            "Size", "Style"};
     struct Case {
         const char* name;
         const char* nearest;
@@ -18,6 +19,9 @@ TEST(NearestName, SuggestsOnlyNamesAFewLettersAway)
         {"fm_stdd", "fm_std"},
         {"Paddng_Top", "Padding_Top"},
         {"Padding_Botom", "Padding_Bottom"},
+        {"Szie", "Size"},                  // two neighbours swapped in a short name
+        {"Sytle", "Style"},
+        {"Sz", ""},
         {"logo", ""},                      // nothing close
         {"fm", ""},                        // four letters short of fm_std: too far for a short name
         {"wallpaper_main", ""},

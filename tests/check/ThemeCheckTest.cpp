@@ -1,10 +1,12 @@
 #include "LumvexDoc.h"
+#include "InstalledPictures.h"
 #include "LumvexView.h"
 #include "RecordingSurface.h"
 #include "TestSupport.h"
 #include "ThemeCheck.h"
 #include "ThemeKit.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -67,7 +69,9 @@ TEST_F(ThemeCheck, FollowsTheProgramsLookupForEachKindOfFault)
     WriteFile("icons/games_std.png", "not a picture");
     // Qt writes no GIF; the format comes from the content anyway.
     WritePicture("icons/games_std.gif", 49, 49, Qt::green, "PNG");
-    ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/Camera_STD.PNG"));
+    // In two steps: under Wine a rename that changes only the letter case changes nothing.
+    ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/camera.renaming"));
+    ASSERT_TRUE(QFile::rename("icons/camera.renaming", "icons/Camera_STD.PNG"));
     Remove("icons/alarm_clock_std.png");
     WritePicture("icons/alarm_clock_std.bmp", 49, 49, Qt::blue, "BMP");
     // Headers follow the header height: only their width counts.
@@ -121,7 +125,8 @@ TEST_F(ThemeCheck, ListsTheFilesNoIdLoadsWithTheNearestId)
     WriteFile("icons/notes.txt", "mine");
     WriteFile("icons/.hidden", "");
     ASSERT_TRUE(QFile::rename("icons/fm_std.png", "icons/fm_std.jpg"));
-    ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/CAMERA_STD.png"));
+    ASSERT_TRUE(QFile::rename("icons/camera_std.png", "icons/camera.renaming"));
+    ASSERT_TRUE(QFile::rename("icons/camera.renaming", "icons/CAMERA_STD.png"));
 
     const ThemeReport report = Check();
     struct Expected {
@@ -172,6 +177,46 @@ TEST_F(ThemeCheck, TheWorkingFoldersOwnPicturesAndTheWallpaperItNames)
     EXPECT_EQ(Check(false).ProblemCount(), 0);
 }
 
+// A 2 x 1 BMP whose palette has one colour and whose second pixel names a fifth.
+std::string BmpWithAMissingColour()
+{
+    auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    return "BM" + le(62, 4) + le(0, 4) + le(58, 4) + le(40, 4) + le(2, 4) + le(1, 4) + le(1, 2) + le(8, 2)
+           + le(0, 4) + le(0, 4) + le(0, 4) + le(0, 4) + le(1, 4) + le(0, 4) + le(0xFFFFFF, 4)
+           + std::string("\x00\x04\x00\x00", 4);
+}
+
+TEST_F(ThemeCheck, NamesPicturesDrawnWithStandInsAndFilesTooLargeToRead)
+{
+    WriteFile("icons/msg_std.png", BmpWithAMissingColour());
+    WriteFile("icons/games_std.png", std::string(17 * 1024 * 1024 - 5, 'x'));
+    WriteFile("cfg/2.png", std::string(20 * 1024 * 1024, 'x'));
+
+    const ThemeReport report = Check();
+    const PictureFinding& damaged = Find(report, "msg_std");
+    EXPECT_EQ(damaged.state, PictureState::Damaged);
+    EXPECT_EQ(damaged.file, "icons\\msg_std.png");
+    EXPECT_EQ(damaged.damage, "uses colours the file does not define, drawn black");
+    const PictureFinding& large = Find(report, "games_std");
+    EXPECT_EQ(large.state, PictureState::Undecodable);
+    EXPECT_EQ(large.brokenReason, "too large (17 MB, the limit is 16 MB)");
+    EXPECT_EQ(Find(report, "ctact_std").brokenReason, "");
+    const auto program = std::find_if(report.programPictures.begin(), report.programPictures.end(),
+                                      [](const ProgramPictureFinding& finding) { return finding.file == "cfg\\2.png"; });
+    ASSERT_NE(program, report.programPictures.end());
+    EXPECT_EQ(program->state, PictureState::Undecodable);
+    EXPECT_EQ(program->note, "too large (20 MB, the limit is 16 MB)");
+    EXPECT_EQ(report.ProblemCount(), 3);
+    EXPECT_TRUE(std::any_of(report.screens.begin(), report.screens.end(), [](const ScreenSummary& screen) {
+        return std::find(screen.lacking.begin(), screen.lacking.end(), "msg_std") != screen.lacking.end();
+    }));
+}
+
 TEST_F(ThemeCheck, AnImageFolderThatIsNotThereLeavesOnlyTheFallback)
 {
     WriteFile("cfg/cfg.ini", "[icon]\npath=absent\\\n");
@@ -194,6 +239,32 @@ TEST_F(ThemeCheck, AMissingIniFileAndAnIniTypoAreProblems)
     EXPECT_EQ(report.iniFiles[0].findings[0].nearest, "ZSoftKey_Right");
     EXPECT_FALSE(report.iniFiles[1].bFound);
     EXPECT_EQ(report.ProblemCount(), 2);
+}
+
+// Missing program pictures that the installed copies stand in for are shown, so they are no problem.
+TEST_F(ThemeCheck, InstalledCopiesOfTheProgramsPicturesAreNoProblem)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("installed")));
+    ASSERT_TRUE(QFile::rename(QStringLiteral("cfg/2.png"), QStringLiteral("installed/2.png")));
+    Remove("cfg/x.png");
+    SetInstalledPictureFolder(QDir::current().absoluteFilePath(QStringLiteral("installed")).toStdString());
+    const ThemeReport report = Check();
+    SetInstalledPictureFolder({});
+
+    for (const ProgramPictureFinding& finding : report.programPictures) {
+        if (finding.file == "cfg\\2.png") {
+            EXPECT_EQ(finding.state, PictureState::Found);
+            EXPECT_EQ(finding.installedCopy, QDir::current().absoluteFilePath(QStringLiteral("installed/2.png")).toStdString());
+        } else if (finding.file == "cfg\\x.png") {
+            EXPECT_EQ(finding.state, PictureState::Missing);
+        } else {
+            EXPECT_TRUE(finding.installedCopy.empty()) << finding.file;
+        }
+    }
+    // Only the one without a copy is a problem, and none of the image folder.
+    EXPECT_EQ(report.ProgramProblemCount(), 1);
+    EXPECT_EQ(report.ImageProblemCount(), 0);
+    EXPECT_EQ(report.ProblemCount(), 1);
 }
 
 } // namespace

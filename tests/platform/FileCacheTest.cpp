@@ -1,4 +1,5 @@
 #include "FileCalls.h"
+#include "FileIdentity.h"
 #include "FileCaching.h"
 #include "FileVersions.h"
 #include "Image.h"
@@ -84,6 +85,29 @@ TEST_F(FileCache, AnUnchangedPictureIsSharedAndCostsOneStat)
     EXPECT_EQ(hit.stats, 1u);
     EXPECT_EQ(first.Pixels(), second.Pixels());
     EXPECT_EQ(second.Source(), "icons\\a.png");
+}
+
+TEST_F(FileCache, WithinOneRoundAFileIsCheckedOnceAndAnEditShowsInTheNext)
+{
+    WritePicture("icons/a.png", 4, 3, Qt::red);
+    WriteFile("ini/common.ini", "[Font]\nSize=22\n");
+    {
+        const IdentityRound round;
+        const auto useBoth = [] {
+            Image picture;
+            ASSERT_TRUE(picture.Load("icons\\a.png"));
+            EXPECT_EQ(GetPrivateProfileIntA("Font", "Size", 0, "ini\\common.ini"), 22);
+        };
+        EXPECT_GT(CallsOf(useBoth).stats, 0u);
+        EXPECT_EQ(CallsOf([&] {
+            useBoth();
+            useBoth();
+        }).stats, 0u);
+        WriteFile("ini/common.ini", "[Font]\nSize=30\n");
+        EXPECT_EQ(GetPrivateProfileIntA("Font", "Size", 0, "ini\\common.ini"), 22);
+    }
+    const IdentityRound next;
+    EXPECT_EQ(GetPrivateProfileIntA("Font", "Size", 0, "ini\\common.ini"), 30);
 }
 
 TEST_F(FileCache, AFileThatFailedStaysFailedUntilItChanges)
@@ -188,6 +212,23 @@ TEST_F(FileCache, APictureLargerThanTheBudgetLoadsButIsNotKept)
     EXPECT_EQ(MeasureCaches().pictures, 0u);
 }
 
+TEST_F(FileCache, APictureLargerThanTheBudgetLeavesTheKeptOnesInPlace)
+{
+    WritePicture("icons/a.png", 4, 4, Qt::red);
+    WritePicture("icons/b.png", 4, 4, Qt::green);
+    WritePicture("icons/big.png", 40, 40, Qt::blue);
+    SetPictureCacheBudget(1000 + 2 * dir.Path().size());
+    Image image;
+    ASSERT_TRUE(image.Load("icons\\a.png"));
+    ASSERT_TRUE(image.Load("icons\\b.png"));
+    ASSERT_TRUE(image.Load("icons\\big.png"));
+    EXPECT_EQ(ColourOf(image), QColor(Qt::blue).rgba());
+    EXPECT_EQ(MeasureCaches().pictures, 2u);
+    EXPECT_EQ(CallsOf([&] { image.Load("icons\\a.png"); }).opens, 0u);
+    EXPECT_EQ(CallsOf([&] { image.Load("icons\\b.png"); }).opens, 0u);
+    EXPECT_EQ(CallsOf([&] { image.Load("icons\\big.png"); }).opens, 1u);
+}
+
 TEST_F(FileCache, ForgettingAFolderDropsEverythingUnderIt)
 {
     WritePicture("icons/a.png", 2, 2, Qt::red);
@@ -249,7 +290,7 @@ TEST_F(FileCache, TheLetterCaseFallbackSeesANewVariant)
     WritePicture("icons/SETTINGS_std.png", 2, 2, Qt::blue);
     ASSERT_TRUE(image.Load("icons\\settings_std.png"));
     EXPECT_EQ(ColourOf(image), QColor(Qt::blue).rgba());
-    EXPECT_EQ(ResolvePath("icons\\settings_std.png"), "icons/SETTINGS_std.png");
+    EXPECT_EQ(SpellingOnDisk("icons\\settings_std.png"), "icons/SETTINGS_std.png");
 }
 
 TEST_F(FileCache, UsedFilesAreNotedWhileAsked)

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -96,6 +98,9 @@ TEST(ImageLoad, BadFilesLeaveTheImageEmpty)
 
 TEST(ImageLoad, UnreadableFileIsEmpty)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a file's read permission taken away, which chmod cannot on Windows";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads any file";
     ScopedWorkDir dir;
@@ -104,6 +109,7 @@ TEST(ImageLoad, UnreadableFileIsEmpty)
     Image image;
     EXPECT_FALSE(image.Load("locked.png"));
     EXPECT_TRUE(image.IsEmpty());
+#endif
 }
 
 TEST(ImageDraw, StretchesNearestNeighbourAndCompositesByAlpha)

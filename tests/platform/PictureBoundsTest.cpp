@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 

@@ -34,4 +34,25 @@ TEST(PictureMemory, NoLoadAsksForMoreThanTheLimitWhateverItsHeadersClaim)
     }
 }
 
+TEST(PictureMemory, ALoadHoldsItsPictureOnceAtATime)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "what is held at once is counted through glibc's allocator";
+#endif
+    ScopedWorkDir dir;
+    // 16 MiB decoded, a few KiB on disk.
+    constexpr int kSide = 2048;
+    constexpr std::size_t kPictureBytes = std::size_t(kSide) * kSide * 4;
+    WritePicture("large.png", kSide, kSide, QColor(10, 20, 30, 128));
+    ResetAllocationPeak();
+    {
+        Image image;
+        ASSERT_TRUE(image.Load("large.png"));
+        EXPECT_EQ(image.GetWidth(), std::uint32_t(kSide));
+    }
+    // The decoder's rows and tables beside the one picture, never a second copy of it.
+    EXPECT_LT(AllocationPeak(), kPictureBytes + kPictureBytes / 4);
+    EXPECT_GE(AllocationPeak(), kPictureBytes);
+}
+
 } // namespace

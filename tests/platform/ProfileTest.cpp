@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -98,9 +100,9 @@ TEST(ProfileRead, HostileFilesGiveDefaults)
     EXPECT_EQ(GetPrivateProfileIntA("s", "after", 0, "long.ini"), 3);
     EXPECT_EQ(GetPrivateProfileStringA("s", "k", "", "long.ini").size(), std::size_t(1 << 20));
 
-    WriteFile("nul.ini", std::string("[s]\nk=1\0\0\nj=2\n", 15));
-    EXPECT_EQ(GetPrivateProfileIntA("s", "k", 0, "nul.ini"), 1);
-    EXPECT_EQ(GetPrivateProfileIntA("s", "j", 0, "nul.ini"), 2);
+    WriteFile("zero-bytes.ini", std::string("[s]\nk=1\0\0\nj=2\n", 15));
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", 0, "zero-bytes.ini"), 1);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "j", 0, "zero-bytes.ini"), 2);
     WriteFile("nulpath.ini", std::string("[icon]\npath=icons\\\0junk\n", 24));
     EXPECT_EQ(GetPrivateProfileStringA("icon", "path", "", "nulpath.ini"), "icons\\");
 
@@ -131,8 +133,12 @@ TEST(ProfileWrite, AppendsMissingKeysAndSections)
     ASSERT_TRUE(WritePrivateProfileStringA("c", "m", "4", "t.ini"));
     EXPECT_EQ(ReadFile("t.ini"), "[a]\nk=1\nn=3\n\n[b]\nj=2\n[c]\nm=4\n");
 
+    // A new file ends its lines as the handset's own files do, whatever the platform.
     ASSERT_TRUE(WritePrivateProfileStringA("icon", "path", "icons\\", "new.ini"));
-    EXPECT_EQ(ReadFile("new.ini"), "[icon]\npath=icons\\\n");
+    EXPECT_EQ(ReadFile("new.ini"), "[icon]\r\npath=icons\\\r\n");
+    WriteFile("one-line.ini", "[icon]");
+    ASSERT_TRUE(WritePrivateProfileStringA("icon", "path", "x", "one-line.ini"));
+    EXPECT_EQ(ReadFile("one-line.ini"), "[icon]\r\npath=x\r\n");
     EXPECT_EQ(GetPrivateProfileStringA("icon", "path", "", "new.ini"), "icons\\");
 }
 
@@ -154,13 +160,22 @@ TEST(ProfileWrite, AWriteThatCannotBeDoneLeavesTheOldFile)
     WriteFile("t.ini", "[s]\nk=old\n");
     EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "a\nb", "t.ini"));
     EXPECT_EQ(ReadFile("t.ini"), "[s]\nk=old\n");
+}
 
-    if (geteuid() != 0) {
-        chmod(".", 0500);
-        EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "new", "t.ini"));
-        chmod(".", 0700);
-        EXPECT_EQ(ReadFile("t.ini"), "[s]\nk=old\n");
-    }
+TEST(ProfileWrite, AFolderThatCannotBeWrittenLeavesTheOldFile)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a folder's write permission taken away, which chmod cannot on Windows";
+#else
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes in any folder";
+    ScopedWorkDir dir;
+    WriteFile("t.ini", "[s]\nk=old\n");
+    chmod(".", 0500);
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "new", "t.ini"));
+    chmod(".", 0700);
+    EXPECT_EQ(ReadFile("t.ini"), "[s]\nk=old\n");
+#endif
 }
 
 TEST(ProfileLineEnds, CrLfAndCrLfAloneAllEndLines)

@@ -7,11 +7,16 @@
 #include <QIODevice>
 #include <QString>
 
-#include <csignal>
 #include <string>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
+
+#ifndef _WIN32
 
 // Files of this process may not grow past `bytes` while it lives, as on a full disk.
 class ScopedFileSizeLimit {
@@ -33,6 +38,7 @@ private:
     rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
+#endif
 
 bool WriteBytes(const std::string& bytes, QString* error = nullptr)
 {
@@ -51,6 +57,9 @@ TEST(WholeFile, ReplacesTheFileWhenEveryByteIsWritten)
 
 TEST(WholeFile, AWriteTheDiskCutsShortKeepsTheOldFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a file-size limit to stand for a full disk, which Windows has not";
+#else
     ScopedWorkDir dir;
     WriteFile("out.txt", "old");
     // Small enough to sit in the file's buffer until the end, where a cut write used to pass unseen.
@@ -65,6 +74,7 @@ TEST(WholeFile, AWriteTheDiskCutsShortKeepsTheOldFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ReadFile("out.txt"), "old");
     EXPECT_EQ(QDir(".").entryList(QDir::Files), QStringList{"out.txt"});
+#endif
 }
 
 TEST(WholeFile, AFillThatFailsKeepsTheOldFile)

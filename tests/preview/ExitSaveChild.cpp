@@ -9,11 +9,14 @@
 #include "LumvexView.h"
 #include "OffscreenHost.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -46,6 +49,7 @@ int main(int argc, char** argv)
     OffscreenHost host(1, 1);
     CLumvexView view(host);
 
+#ifndef _WIN32
     if (std::strcmp(mode, "full") == 0) {
         // As a full disk: every write past the limit fails.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -55,6 +59,7 @@ int main(int argc, char** argv)
         if (setgid(65534) != 0 || setuid(65534) != 0)
             return 3;
     }
+#endif
     if (std::strcmp(mode, "loop") != 0) {
         Save(view, kPathsA);
         return 0;

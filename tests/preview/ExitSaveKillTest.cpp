@@ -1,19 +1,18 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <memory>
 #include <random>
 #include <set>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
-extern char** environ;
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -37,37 +36,21 @@ const std::string kOldCfg = CfgIni(kOldPaths, "old");
 const std::string kOldWordList = "[word_100]\nword=old\n";
 const std::string kNewWordList = "[word_100]\nword=fsdfsd\n";
 
-// Starts the child in `mode`; with a pipe for its standard output when `ready` is given.
-pid_t StartChild(const char* mode, int* ready = nullptr)
+std::unique_ptr<QProcess> StartChild(const char* mode)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    int pipeEnds[2] = {-1, -1};
-    if (ready) {
-        if (pipe(pipeEnds) != 0)
-            return -1;
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    }
-    char program[] = ORVANTA_EXIT_SAVE_CHILD;
-    std::string modeText = mode;
-    char* argv[] = {program, modeText.data(), nullptr};
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    if (ready) {
-        close(pipeEnds[1]);
-        *ready = pipeEnds[0];
-    }
-    return pid;
+    auto child = std::make_unique<QProcess>();
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(QStringLiteral(ORVANTA_EXIT_SAVE_CHILD), {QString::fromLatin1(mode)});
+    child->waitForStarted();
+    return child;
 }
 
-int WaitFor(pid_t pid)
+// The child's exit status, or -1 when it did not end by itself.
+int WaitFor(QProcess& child)
 {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return child.exitCode();
 }
 
 std::set<std::string> FilesIn(const char* folder)
@@ -100,16 +83,14 @@ TEST_F(ExitSave, KilledAtAnyMomentEachFileIsOldOrNewWhole)
         SCOPED_TRACE(round);
         WriteFile("cfg/cfg.ini", kOldCfg);
         WriteFile("cfg/wordlist.ini", kOldWordList);
-        int ready = -1;
-        const pid_t child = StartChild("loop", &ready);
-        ASSERT_GT(child, 0);
-        char byte = 0;
-        ASSERT_EQ(read(ready, &byte, 1), 1);
-        close(ready);
+        // It writes a byte once it starts saving.
+        const auto child = StartChild("loop");
+        ASSERT_EQ(child->state(), QProcess::Running);
+        ASSERT_TRUE(child->bytesAvailable() > 0 || child->waitForReadyRead(20000));
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        kill(child, SIGKILL);
-        const int status = WaitFor(child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        child->kill();
+        ASSERT_TRUE(child->waitForFinished(20000));
+        ASSERT_EQ(child->exitStatus(), QProcess::CrashExit);
 
         const std::string cfg = ReadFile("cfg/cfg.ini");
         ASSERT_EQ(cfgVersions.count(cfg), 1u) << cfg;
@@ -123,7 +104,7 @@ TEST_F(ExitSave, KilledAtAnyMomentEachFileIsOldOrNewWhole)
 
 TEST_F(ExitSave, ASaveThatCompletesWritesEveryEntry)
 {
-    ASSERT_EQ(WaitFor(StartChild("once")), 0);
+    ASSERT_EQ(WaitFor(*StartChild("once")), 0);
     EXPECT_EQ(ReadFile("cfg/cfg.ini"), CfgIni(kPathsA, "fsdfsd"));
     EXPECT_EQ(ReadFile("cfg/wordlist.ini"), kNewWordList);
     EXPECT_EQ(FilesIn("cfg"), (std::set<std::string>{"cfg.ini", "wordlist.ini"}));
@@ -131,6 +112,9 @@ TEST_F(ExitSave, ASaveThatCompletesWritesEveryEntry)
 
 TEST_F(ExitSave, AFullOrUnwritableFolderLosesNothing)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a file-size limit and a change of user, which Windows has not";
+#else
     // The child of "nobody" must reach the files to read them.
     chmod(dir.Path().c_str(), 0755);
     struct Case {
@@ -140,12 +124,13 @@ TEST_F(ExitSave, AFullOrUnwritableFolderLosesNothing)
     for (const Case c : {Case{"full", 0755}, Case{"nobody", 0555}}) {
         SCOPED_TRACE(c.mode);
         chmod("cfg", c.folderMode);
-        ASSERT_EQ(WaitFor(StartChild(c.mode)), 0);
+        ASSERT_EQ(WaitFor(*StartChild(c.mode)), 0);
         chmod("cfg", 0755);
         EXPECT_EQ(ReadFile("cfg/cfg.ini"), kOldCfg);
         EXPECT_EQ(ReadFile("cfg/wordlist.ini"), kOldWordList);
         EXPECT_EQ(FilesIn("cfg"), (std::set<std::string>{"cfg.ini", "wordlist.ini"}));
     }
+#endif
 }
 
 } // namespace

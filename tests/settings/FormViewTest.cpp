@@ -1,6 +1,7 @@
 #include "LumvexView.h"
 #include "MyFormView.h"
 #include "PaneCanvas.h"
+#include "Paths.h"
 #include "PreviewPane.h"
 #include "Public.h"
 #include "ShellTestSupport.h"
@@ -17,6 +18,9 @@ QLineEdit* Box(CMyFormView& form, int nID) { return static_cast<QLineEdit*>(form
 QPushButton* Button(CMyFormView& form, int nID) { return static_cast<QPushButton*>(form.GetDlgItem(nID)); }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// What a chosen folder gets at its end: '/' on Linux, '\' on Windows.
+const std::string kSeparator(1, NativeSeparator());
 
 struct Boxes {
     QString icon, ini, wallpaper;
@@ -145,22 +149,22 @@ private slots:
         QCOMPARE(browser.calls[0].owner, &shell.Form());
         // One separator is added, and the preview looks in the new folder at once.
         QVERIFY(shell.Preview().Canvas().RepaintPending());
-        ExpectPaths(shell, {Text(blue + "/"), "ini\\", "cfg\\e2.jpg"});
+        ExpectPaths(shell, {Text(blue + kSeparator), "ini\\", "cfg\\e2.jpg"});
         QVERIFY(!lookups.empty());
-        QCOMPARE(Text(lookups.back()), Text(blue + "/alert_ring_idle8.png"));
+        QCOMPARE(Text(lookups.back()), Text(blue + kSeparator + "alert_ring_idle8.png"));
 
         // A root already ends in a separator and gets another.
         QTest::mouseClick(Button(shell.Form(), 1005), Qt::LeftButton);
-        ExpectPaths(shell, {"//", "ini\\", "cfg\\e2.jpg"});
+        ExpectPaths(shell, {Text("/" + kSeparator), "ini\\", "cfg\\e2.jpg"});
 
         // A cancelled browser changes nothing and repaints nothing.
         QTest::mouseClick(Button(shell.Form(), 1005), Qt::LeftButton);
         QCOMPARE(browser.calls.size(), std::size_t(3));
         QVERIFY(!shell.Preview().Canvas().RepaintPending());
-        ExpectPaths(shell, {"//", "ini\\", "cfg\\e2.jpg"});
+        ExpectPaths(shell, {Text("/" + kSeparator), "ini\\", "cfg\\e2.jpg"});
     }
 
-    void theIniFolderIsShownAndSavedWhileTheThemeValuesStay()
+    void theIniFolderIsShownSavedAndAppliedAtOnce()
     {
         ScopedWorkDir dir;
         WriteFile("ini/common.ini", "[ZHeader_1]\nPadding_Top=10\n");
@@ -175,16 +179,16 @@ private slots:
             shell.Form().SetFolderBrowser(browser.Browser());
             QTest::mouseClick(Button(shell.Form(), 1006), Qt::LeftButton);
             QCOMPARE(Text(browser.calls.at(0).title), QStringLiteral("ini文件路径"));
-            ExpectPaths(shell, {"icons\\", Text(other + "/"), "cfg\\e2.jpg"});
-            // The theme's ini values still come from the folder of the start.
-            QCOMPARE(shell.Preview().View().m_nHeaderHeight, 42);
-            QCOMPARE(Text(shell.Preview().View().m_strCommonIni), QStringLiteral("ini\\common.ini"));
+            ExpectPaths(shell, {"icons\\", Text(other + kSeparator), "cfg\\e2.jpg"});
+            // The theme's ini values come from the new folder at once.
+            QCOMPARE(shell.Preview().View().m_nHeaderHeight, 32);
+            QCOMPARE(Text(shell.Preview().View().m_strCommonIni), Text(other + kSeparator + "common.ini"));
         }
-        QVERIFY(ReadFile("cfg/cfg.ini").find("[ini]\npath=" + other + "/\n") != std::string::npos);
+        QVERIFY(ReadFile("cfg/cfg.ini").find("[ini]\r\npath=" + other + kSeparator + "\r\n") != std::string::npos);
 
         // The next start reads the theme from the new folder.
         RunningShell next;
-        QCOMPARE(Text(next.Preview().View().m_strCommonIni), Text(other + "/common.ini"));
+        QCOMPARE(Text(next.Preview().View().m_strCommonIni), Text(other + kSeparator + "common.ini"));
         QCOMPARE(next.Preview().View().m_nHeaderHeight, 32);
     }
 

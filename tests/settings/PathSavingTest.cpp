@@ -1,11 +1,14 @@
 #include "LumvexView.h"
 #include "MyFormView.h"
+#include "Paths.h"
 #include "PreviewPane.h"
+#include "Profile.h"
 #include "Public.h"
 #include "RecordingSurface.h"
 #include "ShellTestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,8 +30,9 @@ private slots:
         QVERIFY(shell.Started());
         shell.Exit();
         QCOMPARE(ReadFile("cfg/cfg.ini"),
-                 std::string("[icon]\npath=icons\\\n[ini]\npath=ini\\\n[bg_pic]\npath=cfg\\e2.jpg\n[word_1]\nword=fsdfsd\n"));
-        QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_100]\nword=fsdfsd\n"));
+                 std::string("[icon]\r\npath=icons\\\r\n[ini]\r\npath=ini\\\r\n[bg_pic]\r\npath=cfg\\e2.jpg\r\n"
+                             "[word_1]\r\nword=fsdfsd\r\n"));
+        QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_100]\r\nword=fsdfsd\r\n"));
     }
 
     void afterChangesEveryOtherLineStays()
@@ -46,9 +50,32 @@ private slots:
         SettlePreview(shell.Preview());
         shell.Exit();
 
-        QCOMPARE(ReadFile("cfg/cfg.ini"), "; Orvanta paths\r\n[bg_pic]\r\npath=my wall.jpg\r\n\r\n[icon]\r\npath=" + theme +
-                                              "/\r\nextra=1\r\n[word_1]\r\nword=fsdfsd\r\n[ini]\r\npath=ini\\\r\n");
+        QCOMPARE(ReadFile("cfg/cfg.ini"), "; Orvanta paths\r\n[bg_pic]\r\npath=my wall.jpg\r\n\r\n[icon]\r\npath=" + theme
+                                              + NativeSeparator() + "\r\nextra=1\r\n[word_1]\r\nword=fsdfsd\r\n[ini]\r\npath=ini\\\r\n");
         QCOMPARE(ReadFile("cfg/wordlist.ini"), std::string("[word_7]\r\nword=x\r\n[word_100]\r\nword=fsdfsd\r\n"));
+    }
+
+    // A crash after a choice must not lose it: the file holds it while the program still runs.
+    void aChoiceIsSavedAtOnce()
+    {
+        ScopedWorkDir dir;
+        WriteFile("cfg/cfg.ini", "[bg_pic]\r\npath=mine.jpg\r\n");
+        const std::string icons = MakeFolder("blue/icons");
+        const std::string ini = MakeFolder("blue/ini");
+        RunningShell shell;
+        ScriptedBrowser browser;
+        browser.answers = {icons, ini};
+        shell.Form().SetFolderBrowser(browser.Browser());
+        QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1005)), Qt::LeftButton);
+        QCOMPARE(ReadFile("cfg/cfg.ini"),
+                 "[bg_pic]\r\npath=mine.jpg\r\n[icon]\r\npath=" + icons + NativeSeparator() + "\r\n[ini]\r\npath=ini\\\r\n");
+        QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1006)), Qt::LeftButton);
+        QCOMPARE(GetPrivateProfileStringA("ini", "path", "", "cfg\\cfg.ini"), ini + NativeSeparator());
+
+        QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1004)), Qt::LeftButton);
+        QCOMPARE(ReadFile("cfg/cfg.ini"),
+                 std::string("[bg_pic]\r\npath=cfg\\e2.jpg\r\n[icon]\r\npath=icons\\\r\n[ini]\r\npath=ini\\\r\n"));
+        QVERIFY(!QFileInfo::exists("cfg/wordlist.ini"));
     }
 
     void aMissingCfgFolderIsIgnored()
@@ -75,7 +102,8 @@ private slots:
         view.m_strWallpaper = "w.png";
         view.OnDestroy();
         QCOMPARE(ReadFile("cfg/cfg.ini"),
-                 std::string("[icon]\npath=view\\\n[ini]\npath=i\\\n[bg_pic]\npath=w.png\n[word_1]\nword=fsdfsd\n"));
+                 std::string("[icon]\r\npath=view\\\r\n[ini]\r\npath=i\\\r\n[bg_pic]\r\npath=w.png\r\n"
+                             "[word_1]\r\nword=fsdfsd\r\n"));
     }
 };
 

@@ -2,11 +2,12 @@
 
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QFile>
 
-#include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
-#include <sys/stat.h>
+#include <system_error>
 
 FileIdentity IdentityOf(const std::string& path)
 {
@@ -18,14 +19,12 @@ FileIdentity IdentityOf(const std::string& path)
 
 void KeepModificationSecond(const std::string& path, const FileIdentity& before)
 {
-    const std::int64_t second = before.mtimeNs / 1000000000;
-    const std::int64_t nanosecond = before.mtimeNs % 1000000000;
-    timespec times[2];
-    times[0].tv_sec = 0;
-    times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = time_t(second);
-    times[1].tv_nsec = long(nanosecond == 999999999 ? nanosecond - 1 : nanosecond + 1);
-    if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
+    // A millisecond off, within the same second: the finest step every platform keeps.
+    const qint64 millisecond = before.mtimeNs / 1000000;
+    const qint64 stamp = millisecond % 1000 == 999 ? millisecond - 1 : millisecond + 1;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadWrite)
+        || !file.setFileTime(QDateTime::fromMSecsSinceEpoch(stamp, Qt::UTC), QFileDevice::FileModificationTime))
         throw std::runtime_error("cannot stamp " + path);
 }
 
@@ -44,6 +43,9 @@ void ReplacePictureByRename(const std::string& path, int width, int height, QCol
 {
     const std::string fresh = path + ".saving";
     WritePicture(fresh, width, height, colour, "BMP");
-    if (std::rename(fresh.c_str(), path.c_str()) != 0)
+    // std::filesystem::rename replaces an existing file on Windows too.
+    std::error_code error;
+    std::filesystem::rename(fresh, path, error);
+    if (error)
         throw std::runtime_error("cannot rename over " + path);
 }

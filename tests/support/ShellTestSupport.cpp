@@ -12,7 +12,9 @@
 
 ScopedUserSettings::ScopedUserSettings()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    // INI files, as the native store on Windows is the registry, shared with the user.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
 }
 
 RunningShell::RunningShell(FrameStep failingStep, QStringList arguments)

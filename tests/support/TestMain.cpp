@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 // Fonts and text need a GUI application; the offscreen platform needs no display.
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Text is drawn with the faces the programs use.
     PinChineseFontFallback();
     QGuiApplication app(argc, argv);

@@ -28,6 +28,8 @@ private:
 // Writes bytes to a path relative to the current directory, creating folders.
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
+// Copies a folder and everything in it; false when a file cannot be copied.
+bool CopyFolder(const QString& from, const QString& to);
 
 // Writes a solid picture; the format comes from `format` ("PNG", "GIF", "BMP", "JPG").
 void WritePicture(const std::string& path, int width, int height, QColor colour, const char* format = "PNG");

@@ -4,9 +4,9 @@
 #include "OffscreenHost.h"
 #include "PictureTable.h"
 #include "Public.h"
-#include "WholeFile.h"
+#include "PngFile.h"
+#include "RecordedPaint.h"
 
-#include <QImageWriter>
 #include <QPainter>
 
 namespace {
@@ -29,16 +29,25 @@ constexpr TileState kStates[] = {
 };
 
 // The display as the pane shows it after a paint in that state.
-QImage PaintDisplay(int nScreen, const TileState& state, bool& bShown)
+QImage PaintDisplay(int nScreen, const TileState& state, bool bMarkMissing, bool& bShown,
+                    const CLumvexView::LookupObserver& onLookup)
 {
     OffscreenHost host(1, 1);
-    // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the one in use.
+    // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the folders
+    // in use, laid out as the pane lays them out.
     const std::string strIconPath = g_strIconPath;
     CLumvexView view(host);
     g_strIconPath = strIconPath;
+    view.ReloadTheme();
     const Rect extent = view.PaneExtent();
     host.Buffer().Resize(extent.Width(), extent.Height());
-    host.SetPaintHandler([&view](Surface& paintSurface) { view.OnDraw(paintSurface); });
+    host.SetPaintHandler([&](Surface& paintSurface) {
+        if (bMarkMissing)
+            PaintRecorded(view, host.Buffer(), paintSurface, true);
+        else
+            view.OnDraw(paintSurface);
+    });
+    view.SetLookupObserver(onLookup);
     view.m_nScreen = nScreen;
     view.m_bOptionMenu = state.bOptionMenu;
     view.m_bThumbnailView = state.bThumbnails;
@@ -62,27 +71,37 @@ QString Label(int nScreen, const TileState& state)
 
 } // namespace
 
-ContactSheet PaintContactSheet()
+std::vector<ContactVariant> PaintContactVariants(const VariantLookupObserver& onLookup, bool bMarkMissing)
 {
-    struct Drawn {
-        ContactTile tile;
-        QImage display;
-    };
-    std::vector<Drawn> drawn;
+    std::vector<ContactVariant> drawn;
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
         QImage plain;
         for (const TileState& state : kStates) {
+            const ContactTile tile{nScreen, state.bOptionMenu, state.bThumbnails, QRect(), Label(nScreen, state)};
+            // Lookups are held back until the state proves to add a tile of its own.
+            std::vector<std::pair<std::string, std::string>> lookups;
             bool bShown = true;
-            QImage display = PaintDisplay(nScreen, state, bShown);
+            QImage display = PaintDisplay(nScreen, state, bMarkMissing, bShown,
+                                          [&](const std::string& id, const std::string& file) {
+                                              if (onLookup)
+                                                  lookups.emplace_back(id, file);
+                                          });
             if (plain.isNull())
                 plain = display;
             // A state that draws what the plain screen draws adds nothing to the sheet.
             else if (!bShown || display == plain)
                 continue;
-            drawn.push_back({{nScreen, state.bOptionMenu, state.bThumbnails, QRect(), Label(nScreen, state)}, display});
+            for (const auto& [id, file] : lookups)
+                onLookup(tile, id, file);
+            drawn.push_back({tile, display});
         }
     }
+    return drawn;
+}
 
+ContactSheet PaintContactSheet(bool bMarkMissing)
+{
+    const std::vector<ContactVariant> drawn = PaintContactVariants({}, bMarkMissing);
     const int count = int(drawn.size());
     const int rows = (count + kColumns - 1) / kColumns;
     const int width = kGap + kColumns * (kDisplayWidth + kGap);
@@ -111,8 +130,5 @@ ContactSheet PaintContactSheet()
 
 bool SavePng(const QImage& picture, const QString& file)
 {
-    return WriteWholeFile(file, [&picture](QIODevice& out) {
-        QImageWriter writer(&out, "png");
-        return writer.write(picture);
-    });
+    return WritePngFile(picture, file);
 }

@@ -20,5 +20,8 @@ using ScriptEvent = std::variant<ViewInput, Shot>;
 // for a click). A malformed line appends nothing and returns false.
 bool ParseEventLine(const std::string& line, std::vector<ScriptEvent>& events);
 
+// One line for each form of line a script may hold, for the help.
+std::string EventScriptForms();
+
 // Every line of a script; on failure `error` names the first malformed line.
 bool ParseEventScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -1,5 +1,6 @@
 #include "RenderArguments.h"
 
+#include "EventScript.h"
 #include "ScreenId.h"
 
 #include <cctype>
@@ -9,6 +10,33 @@ namespace {
 
 // Keeps a pane's back buffer within a few hundred megabytes.
 constexpr int kLargestSide = 8192;
+
+constexpr CommandOption kRenderOptions[] = {
+    {"-C", "DIR", "work in DIR as the desktop program does when started there: its\n"
+                  "cfg\\cfg.ini names the theme (default: the current folder); nothing is\n"
+                  "written there"},
+    {"--screen", "S", "start on screen S: a number or a name below, in any letter case, with or\n"
+                      "without SCREEN_ (default: the idle screen)"},
+    {"--option-menu", nullptr, "start with the option menu open"},
+    {"--thumbnails", nullptr, "start with the thumbnail view on (the file manager and the memory\n"
+                              "card show it)"},
+    {"--events", "FILE", "replay the event script FILE after the first paint (- reads standard\n"
+                         "input); the lines it may hold are below"},
+    {"--out", "FILE.png", "write the pane after the last event as a PNG"},
+    {"--state", nullptr, "print the view's state after the last event as one JSON object"},
+    {"--lookups", nullptr, "print each theme picture the last paint looked up: its id, a tab, and\n"
+                           "the file that loaded, or - when none did"},
+    {"--size", "WxH", "the pane's width and height, 1 to 8192 pixels each (default: the phone\n"
+                      "body and the path labels)"},
+    {"--no-cache", nullptr, "read every picture and ini file from disk at each use (same pixels)"},
+    {"--contact-sheet", "FILE.png", "write every screen, with and without its option menu, as one\n"
+                                    "labelled grid of display-sized tiles"},
+    {"--at", "X,Y", "print the elements covering pane point (X, Y), topmost first, one a line:\n"
+                    "picture ID FILE L,T,R,B / text TEXT FONT_SECTION L,T,R,B / fill #RRGGBB - L,T,R,B"},
+    {"--elements", nullptr, "print every element of the last paint in drawing order as one JSON array"},
+    {"--mark-missing", nullptr, "hatch missing and default_icons\\ pictures over the display (also in\n"
+                                "--contact-sheet)"},
+};
 
 std::string Upper(std::string text)
 {
@@ -39,13 +67,72 @@ std::optional<PaneSize> ParseSize(const std::string& text)
     return PaneSize{*width, *height};
 }
 
+// "X,Y" with both in pane pixels; a point left of or above the pane is still a point.
+std::optional<PanePoint> ParsePoint(const std::string& text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return std::nullopt;
+    const auto coordinate = [](const std::string& part) -> std::optional<int> {
+        const bool negative = !part.empty() && part[0] == '-';
+        const auto value = ParseNumber(negative ? part.substr(1) : part);
+        if (!value)
+            return std::nullopt;
+        return negative ? -*value : *value;
+    };
+    const auto x = coordinate(text.substr(0, comma));
+    const auto y = coordinate(text.substr(comma + 1));
+    if (!x || !y)
+        return std::nullopt;
+    return PanePoint{*x, *y};
+}
+
+std::string ScreenList()
+{
+    std::string text = "screens:\n ";
+    std::size_t column = 1;
+    for (int screen = 0; screen < kScreenCount; ++screen) {
+        std::string entry = " ";
+        entry += std::to_string(screen);
+        entry += " ";
+        entry += kScreenNames[screen] + 7;
+        if (column + entry.size() > 100) {
+            text += "\n ";
+            column = 1;
+        }
+        text += entry;
+        column += entry.size();
+    }
+    return text + "\n";
+}
+
 } // namespace
 
-const char* const kRenderUsage =
-    "usage: orvanta-render [-C DIR] [--screen S] [--option-menu] [--thumbnails] [--events FILE]\n"
-    "                      [--out FILE.png] [--state] [--lookups] [--size WxH] [--no-cache]\n"
-    "                      [--contact-sheet FILE.png]\n"
-    "       orvanta-render --help | --version\n";
+CommandSyntax RenderSyntax()
+{
+    CommandSyntax syntax("orvanta-render", kRenderOptions);
+    syntax.summary = "Draws the desktop program's preview without a window and writes what the pane shows.";
+    syntax.details = "\n";
+    syntax.details += ScreenList();
+    syntax.details += "\nevent script lines (--events), one event a line:\n";
+    syntax.details += EventScriptForms();
+    return syntax;
+}
+
+std::string RenderHelp()
+{
+    const CommandSyntax syntax[] = {RenderSyntax()};
+    return HelpText("orvanta-render", syntax,
+                    "--out, --events and shot files are named from the folder the program was started in, not from -C.\n"
+                    "exit status: 0 done; 1 an output could not be written; 2 a bad argument, an unreadable events\n"
+                    "file or a malformed event line (nothing is written then)\n");
+}
+
+std::string RenderUsage()
+{
+    const CommandSyntax syntax[] = {RenderSyntax()};
+    return UsageText("orvanta-render", syntax);
+}
 
 std::optional<int> ParseScreen(const std::string& text)
 {
@@ -63,75 +150,40 @@ std::optional<int> ParseScreen(const std::string& text)
 
 std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::string>& args, std::string& error)
 {
+    const std::optional<GivenCommand> given = ParseCommand(RenderSyntax(), args, error);
+    if (!given)
+        return std::nullopt;
     RenderArguments parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        const bool hasValue = i + 1 < args.size();
-        const auto needsValue = [&]() {
-            if (!hasValue)
-                error = option + " needs a value";
-            return hasValue;
-        };
-        if (option == "-C") {
-            if (!needsValue())
-                return std::nullopt;
-            parsed.workDir = args[++i];
-            if (parsed.workDir.empty()) {
-                error = "-C needs a folder";
-                return std::nullopt;
-            }
-        } else if (option == "--screen") {
-            if (!needsValue())
-                return std::nullopt;
-            parsed.screen = ParseScreen(args[++i]);
-            if (!parsed.screen) {
-                error = "--screen: no screen \"" + args[i] + "\" (0 to 14 or a name such as MAINMENU)";
-                return std::nullopt;
-            }
-        } else if (option == "--events") {
-            if (!needsValue())
-                return std::nullopt;
-            parsed.eventsFile = args[++i];
-            if (parsed.eventsFile.empty()) {
-                error = "--events needs a file or -";
-                return std::nullopt;
-            }
-        } else if (option == "--out") {
-            if (!needsValue())
-                return std::nullopt;
-            parsed.outFile = args[++i];
-            if (parsed.outFile.empty()) {
-                error = "--out needs a file";
-                return std::nullopt;
-            }
-        } else if (option == "--contact-sheet") {
-            if (!needsValue())
-                return std::nullopt;
-            parsed.contactSheet = args[++i];
-            if (parsed.contactSheet.empty()) {
-                error = "--contact-sheet needs a file";
-                return std::nullopt;
-            }
-        } else if (option == "--size") {
-            if (!needsValue())
-                return std::nullopt;
-            parsed.size = ParseSize(args[++i]);
-            if (!parsed.size) {
-                error = "--size: \"" + args[i] + "\" is not WIDTHxHEIGHT (1 to " + std::to_string(kLargestSide) + ")";
-                return std::nullopt;
-            }
-        } else if (option == "--option-menu") {
-            parsed.optionMenu = true;
-        } else if (option == "--thumbnails") {
-            parsed.thumbnails = true;
-        } else if (option == "--state") {
-            parsed.printState = true;
-        } else if (option == "--lookups") {
-            parsed.printLookups = true;
-        } else if (option == "--no-cache") {
-            parsed.noCache = true;
-        } else {
-            error = "unknown argument \"" + option + "\"";
+    parsed.workDir = given->Value("-C");
+    parsed.eventsFile = given->Value("--events");
+    parsed.outFile = given->Value("--out");
+    parsed.contactSheet = given->Value("--contact-sheet");
+    parsed.optionMenu = given->Has("--option-menu");
+    parsed.thumbnails = given->Has("--thumbnails");
+    parsed.printState = given->Has("--state");
+    parsed.printLookups = given->Has("--lookups");
+    parsed.noCache = given->Has("--no-cache");
+    parsed.printElements = given->Has("--elements");
+    parsed.markMissing = given->Has("--mark-missing");
+    if (given->Has("--at")) {
+        parsed.at = ParsePoint(given->Value("--at"));
+        if (!parsed.at) {
+            error = "--at: \"" + given->Value("--at") + "\" is not X,Y";
+            return std::nullopt;
+        }
+    }
+    if (given->Has("--screen")) {
+        parsed.screen = ParseScreen(given->Value("--screen"));
+        if (!parsed.screen) {
+            error = "--screen: no screen \"" + given->Value("--screen") + "\" (0 to 14 or a name such as MAINMENU)";
+            return std::nullopt;
+        }
+    }
+    if (given->Has("--size")) {
+        parsed.size = ParseSize(given->Value("--size"));
+        if (!parsed.size) {
+            error = "--size: \"" + given->Value("--size") + "\" is not WIDTHxHEIGHT (1 to " +
+                    std::to_string(kLargestSide) + ")";
             return std::nullopt;
         }
     }

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "CommandSyntax.h"
+
 #include <optional>
 #include <string>
 #include <vector>
+
+struct PanePoint {
+    int x = 0;
+    int y = 0;
+};
 
 struct PaneSize {
     int width = 0;
@@ -22,9 +29,15 @@ struct RenderArguments {
     std::optional<PaneSize> size;    // empty: fit what the pane shows
     std::string contactSheet;        // empty: no sheet of every screen
     bool noCache = false;            // every file read from disk at each use
+    std::optional<PanePoint> at;     // print the elements covering this point
+    bool printElements = false;
+    bool markMissing = false;        // hatch missing and default_icons\ pictures
 };
 
-extern const char* const kRenderUsage;
+// The options and the help are one table.
+CommandSyntax RenderSyntax();
+std::string RenderHelp();
+std::string RenderUsage();
 
 // The arguments after the program name. On failure `error` names the bad argument.
 std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::string>& args, std::string& error);

@@ -1,10 +1,12 @@
 #include "RenderRun.h"
 
 #include "ContactSheet.h"
+#include "ElementReport.h"
 #include "FileCaching.h"
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
+#include "RecordedPaint.h"
 #include "RenderExit.h"
 #include "ViewInput.h"
 #include "ViewState.h"
@@ -40,10 +42,16 @@ int RunRender(const RenderArguments& args, const std::vector<ScriptEvent>& event
         if (bPainting)
             lookups.push_back(id + "\t" + (file.empty() ? "-" : file));
     });
+    // Elements are recorded only when asked for: a plain paint stays as it was.
+    const bool bRecord = args.at || args.printElements || args.markMissing;
+    std::vector<PaintedElement> elements;
     host.SetPaintHandler([&](Surface& paintSurface) {
         lookups.clear();
         bPainting = true;
-        view.OnDraw(paintSurface);
+        if (bRecord)
+            elements = PaintRecorded(view, host.Buffer(), paintSurface, args.markMissing);
+        else
+            view.OnDraw(paintSurface);
         bPainting = false;
     });
 
@@ -66,7 +74,7 @@ int RunRender(const RenderArguments& args, const std::vector<ScriptEvent>& event
 
     if (!args.outFile.empty() && !WritePane(host, args.outFile))
         return kRenderCannotWrite;
-    if (!args.contactSheet.empty() && !SavePng(PaintContactSheet().picture, QString::fromStdString(args.contactSheet))) {
+    if (!args.contactSheet.empty() && !SavePng(PaintContactSheet(args.markMissing).picture, QString::fromStdString(args.contactSheet))) {
         std::cerr << "orvanta-render: cannot write \"" << args.contactSheet << "\"\n";
         return kRenderCannotWrite;
     }
@@ -76,6 +84,12 @@ int RunRender(const RenderArguments& args, const std::vector<ScriptEvent>& event
         for (const std::string& lookup : lookups)
             std::cout << lookup << '\n';
     }
+    if (args.at) {
+        for (std::size_t index : ElementsAt(elements, args.at->x, args.at->y))
+            std::cout << ElementLine(elements[index]) << '\n';
+    }
+    if (args.printElements)
+        std::cout << ElementsJson(elements);
     if (!std::cout.flush()) {
         std::cerr << "orvanta-render: cannot write to standard output\n";
         return kRenderCannotWrite;

@@ -1,8 +1,11 @@
 // orvanta-render: the preview without a window. Runs the program's view in an
 // offscreen host and writes what the pane shows, its state and its lookups.
 
+#include "BinaryOutput.h"
 #include "ChineseFontFallback.h"
 #include "EventScript.h"
+#include "InstalledPictures.h"
+#include "ProgramArguments.h"
 #include "RenderArguments.h"
 #include "RenderExit.h"
 #include "RenderRun.h"
@@ -52,18 +55,20 @@ std::string FromStartFolder(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::cout << kRenderUsage;
+    UseBinaryStandardOutput();
+    const std::vector<std::string> given = ProgramArguments(argc, argv);
+    if (AsksForHelp(given)) {
+        std::cout << RenderHelp();
         return kRenderDone;
     }
-    if (argc == 2 && std::string(argv[1]) == "--version") {
+    if (AsksForVersion(given)) {
         std::cout << "orvanta-render " ORVANTA_VERSION "\n";
         return kRenderDone;
     }
     std::string error;
-    auto args = ParseRenderArguments(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto args = ParseRenderArguments(given, error);
     if (!args)
-        return Fail(error + "\n" + kRenderUsage);
+        return Fail(error + "\n" + RenderUsage() + "orvanta-render --help explains every option.");
 
     // Every input is checked before anything is drawn or written.
     std::vector<ScriptEvent> events;
@@ -85,6 +90,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     PinChineseFontFallback();
     QGuiApplication app(qtArgc, argv);
+    FindInstalledPictures(QCoreApplication::applicationDirPath().toStdString());
 
     if (!args->outFile.empty())
         args->outFile = FromStartFolder(args->outFile);

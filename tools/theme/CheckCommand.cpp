@@ -5,20 +5,34 @@
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
+#include "Public.h"
 #include "ThemeCheck.h"
 #include "ThemeExit.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-const char* const kCheckUsage =
-    "usage: orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all]\n"
-    "  -C DIR       the working folder whose cfg\\cfg.ini names the theme (default: the current folder)\n"
-    "  --icons DIR  check this image folder instead\n"
-    "  --ini DIR    check the common.ini and mainmenu.ini of this folder instead\n"
-    "  --json       one JSON object instead of the tables\n"
-    "  --all        list every picture, also those that are fine\n"
-    "exit status: 0 nothing missing or broken, 1 something is or the report cannot be written, 2 bad usage\n";
+namespace {
+
+constexpr CommandOption kCheckOptions[] = {
+    {"-C", "DIR", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)"},
+    {"--icons", "DIR", "check this image folder instead of the one cfg\\cfg.ini names"},
+    {"--ini", "DIR", "check the common.ini and mainmenu.ini of this folder instead"},
+    {"--json", nullptr, "print one JSON object instead of the tables"},
+    {"--all", nullptr, "list every picture, also those that are fine"},
+    {"--strict", nullptr, "count warnings (texts that do not fit) as problems"},
+};
+
+} // namespace
+
+CommandSyntax CheckSyntax()
+{
+    CommandSyntax syntax("orvanta-theme check", kCheckOptions);
+    syntax.summary = "Reports what a theme lacks or has wrong, as the program's own lookup finds it";
+    syntax.details = "\n  exit status: 0 nothing missing or broken (notes and warnings aside); 1 something is,\n"
+                     "  or the report cannot be written; 2 bad usage or a folder named here that does not exist\n";
+    return syntax;
+}
 
 namespace {
 
@@ -35,40 +49,15 @@ bool IsFolder(const std::string& path) { return QFileInfo(QString::fromStdString
 
 } // namespace
 
-std::optional<CheckArguments> ParseCheckArguments(const std::vector<std::string>& args, std::string& error)
+CheckArguments CheckArgumentsOf(const GivenCommand& given)
 {
     CheckArguments parsed;
-    struct FolderOption {
-        const char* name;
-        std::string CheckArguments::*target;
-    };
-    const FolderOption kFolders[] = {{"-C", &CheckArguments::workDir},
-                                     {"--icons", &CheckArguments::iconFolder},
-                                     {"--ini", &CheckArguments::iniFolder}};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            parsed.json = true;
-            continue;
-        }
-        if (arg == "--all") {
-            parsed.everyPicture = true;
-            continue;
-        }
-        const FolderOption* option = nullptr;
-        for (const FolderOption& folder : kFolders)
-            if (arg == folder.name)
-                option = &folder;
-        if (!option) {
-            error = "unknown argument \"" + arg + "\"";
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size() || args[i + 1].empty()) {
-            error = std::string(option->name) + " needs a folder";
-            return std::nullopt;
-        }
-        parsed.*option->target = args[++i];
-    }
+    parsed.workDir = given.Value("-C");
+    parsed.iconFolder = given.Value("--icons");
+    parsed.iniFolder = given.Value("--ini");
+    parsed.json = given.Has("--json");
+    parsed.everyPicture = given.Has("--all");
+    parsed.strict = given.Has("--strict");
     return parsed;
 }
 
@@ -91,12 +80,13 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
     CLumvexDoc doc;
     OffscreenHost host(1, 1);
     CLumvexView view(host);
+    // Folders named here are laid out as if chosen in the command pane.
     if (!icons.empty())
-        view.m_strIconPath = icons;
-    if (!ini.empty()) {
-        view.m_strCommonIni = ini + "common.ini";
-        view.m_strMainMenuIni = ini + "mainmenu.ini";
-    }
+        g_strIconPath = icons;
+    if (!ini.empty())
+        g_strIniPath = ini;
+    if (!icons.empty() || !ini.empty())
+        view.ReloadTheme();
     const ThemeReport report = CheckTheme(view, icons.empty() && ini.empty());
     QDir::setCurrent(startFolder);
 
@@ -106,5 +96,6 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
         err << "orvanta-theme: cannot write the report\n";
         return kThemeCannotWrite;
     }
-    return report.ProblemCount() == 0 ? kThemeDone : kThemeProblemsFound;
+    const int problems = report.ProblemCount() + (args.strict ? report.WarningCount() : 0);
+    return problems == 0 ? kThemeDone : kThemeProblemsFound;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandSyntax.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,14 +14,15 @@ struct CheckArguments {
     std::string iniFolder;   // empty: the one cfg\cfg.ini names
     bool json = false;
     bool everyPicture = false;
+    bool strict = false;  // warnings count as problems
 };
 
-extern const char* const kCheckUsage;
+CommandSyntax CheckSyntax();
 
-// The arguments after "check". On failure `error` names the bad argument.
-std::optional<CheckArguments> ParseCheckArguments(const std::vector<std::string>& args, std::string& error);
+// What a command line that fits CheckSyntax() asks for.
+CheckArguments CheckArgumentsOf(const GivenCommand& given);
 
 // Checks the theme and writes the report to `out`. Returns 0 when nothing is missing or
-// broken, 1 when something is or the report cannot be written, 2 when a folder named on
-// the command line does not exist.
+// broken (notes and warnings aside, unless strict), 1 when something is or the report cannot
+// be written, 2 when a folder named on the command line does not exist.
 int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err);

@@ -28,6 +28,12 @@ void WriteIniFiles(ThemeFolder& folder, const char* into, IniValues values)
         folder.WriteFile(Path(into, IniFileName(file)), Bytes(IniText(file, values)));
 }
 
+void WriteProgramPictures(ThemeFolder& folder)
+{
+    for (const ProgramPicture& picture : ProgramPictures())
+        folder.WriteImage(QString::fromLatin1(picture.file), PaintSampleProgramPicture(picture), picture.format);
+}
+
 std::string CfgIniText()
 {
     std::string text;
@@ -41,8 +47,7 @@ std::string CfgIniText()
 QString WriteSampleFolder(const QString& root)
 {
     ThemeFolder folder(root);
-    for (const ProgramPicture& picture : ProgramPictures())
-        folder.WriteImage(QString::fromLatin1(picture.file), PaintSampleProgramPicture(picture), picture.format);
+    WriteProgramPictures(folder);
     folder.WriteFile(QString::fromLatin1(kCfgIni), Bytes(CfgIniText()));
     for (const PictureId& entry : ExpandedThemePictures())
         folder.WriteImage(Path("icons\\", entry.id + ".png"), PaintSamplePicture(entry), "PNG");
@@ -54,8 +59,11 @@ QString WriteSampleFolder(const QString& root)
 QString WriteTemplateTheme(const QString& root)
 {
     ThemeFolder folder(root);
+    // A working folder as it stands: Orvanta started in it shows the whole phone.
+    WriteProgramPictures(folder);
     WritePlaceholders(folder, "icons\\");
     WriteIniFiles(folder, "ini\\", IniValues::Defaults);
+    WritePlaceholders(folder, "default_icons\\");
     folder.WriteFile(QStringLiteral("pictures.txt"), Bytes(PictureListText()));
     return folder.Error();
 }

@@ -7,6 +7,7 @@
 // string, or what could not be written.
 QString WriteSampleFolder(const QString& folder);
 
-// Writes a starter theme: a placeholder for every picture under icons\, the two ini files at
-// their defaults under ini\, and the list of pictures, pictures.txt.
+// Writes a starter working folder: the program's pictures under cfg\, a placeholder for every
+// picture under icons\ and under default_icons\, the two ini files at their defaults under
+// ini\, and the list of pictures, pictures.txt.
 QString WriteTemplateTheme(const QString& folder);

@@ -1,5 +1,11 @@
+#include "BinaryOutput.h"
 #include "ChineseFontFallback.h"
 #include "CheckCommand.h"
+#include "CompareCommands.h"
+#include "InstalledPictures.h"
+#include "CommandSyntax.h"
+#include "ProgramArguments.h"
+#include "ReplaceCommand.h"
 #include "ThemeExit.h"
 #include "ThemeKit.h"
 
@@ -12,49 +18,151 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: orvanta-theme sample DIR     write a complete working folder with the sample theme\n"
-    "       orvanta-theme template DIR   write a starter theme: every picture as a labelled placeholder,\n"
-    "                                    the ini files at their defaults and a list of all pictures\n"
-    "       orvanta-theme check [-C DIR] [--icons DIR] [--ini DIR] [--json] [--all]\n"
-    "                                    report what a theme lacks or has wrong\n"
-    "       orvanta-theme --help | --version\n";
+constexpr const char* kProgram = "orvanta-theme";
 
-int Usage(FILE* stream, int status)
+constexpr CommandOption kFolderOperand[] = {
+    {"DIR", nullptr, "the folder to write; an existing one keeps the files it has that are not written"},
+};
+
+int WriteFolder(QString (*write)(const QString&), const GivenCommand& given)
 {
-    std::fputs(kUsage, stream);
-    return status;
+    const QString error = write(QString::fromStdString(given.Operands()[0]));
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "orvanta-theme: %s\n", error.toUtf8().constData());
+        return kThemeCannotWrite;
+    }
+    return kThemeDone;
 }
+
+int RunSample(const GivenCommand& given) { return WriteFolder(&WriteSampleFolder, given); }
+int RunTemplate(const GivenCommand& given) { return WriteFolder(&WriteTemplateTheme, given); }
+
+int BadUsage(const std::string& error, const std::vector<CommandSyntax>& syntaxes)
+{
+    std::fprintf(stderr, "%s: %s\n%s%s --help explains every command.\n", kProgram, error.c_str(),
+                 UsageText(kProgram, syntaxes).c_str(), kProgram);
+    return kThemeBadUsage;
+}
+
+// The values a syntax cannot check, checked once the command line fits it.
+int RunSnapshotCommand(const GivenCommand& given)
+{
+    std::string error;
+    const std::optional<SnapshotArguments> args = SnapshotArgumentsOf(given, error);
+    if (!args)
+        return BadUsage("snapshot: " + error, {SnapshotSyntax()});
+    return RunSnapshot(*args, ORVANTA_VERSION, std::cerr);
+}
+
+int RunDiffCommand(const GivenCommand& given)
+{
+    std::string error;
+    const std::optional<DiffArguments> args = DiffArgumentsOf(given, error);
+    if (!args)
+        return BadUsage("diff: " + error, {DiffSyntax()});
+    return RunDiff(*args, std::cout, std::cerr);
+}
+
+int RunCheckCommand(const GivenCommand& given)
+{
+    return RunCheck(CheckArgumentsOf(given), std::cout, std::cerr);
+}
+
+int RunReplaceCommand(const GivenCommand& given) { return RunReplace(given, std::cout, std::cerr); }
+int RunUndoCommand(const GivenCommand& given) { return RunUndo(given, std::cout, std::cerr); }
+
+// A command that writes one folder, DIR.
+CommandSyntax FolderSyntax(const char* command, const char* summary)
+{
+    CommandSyntax syntax(command);
+    syntax.operands = "DIR";
+    syntax.fewestOperands = 1;
+    syntax.mostOperands = 1;
+    syntax.summary = summary;
+    syntax.operandHelp = kFolderOperand;
+    return syntax;
+}
+
+CommandSyntax SampleSyntax()
+{
+    return FolderSyntax("orvanta-theme sample",
+                        "Writes a complete working folder with the sample theme into DIR: the program's\n"
+                        "pictures and cfg.ini under cfg\\, the theme under icons\\ and ini\\, the\n"
+                        "placeholders under default_icons\\");
+}
+
+CommandSyntax TemplateSyntax()
+{
+    return FolderSyntax("orvanta-theme template",
+                        "Writes a starter working folder into DIR: every picture as a labelled placeholder\n"
+                        "at its standard size under icons\\, the ini files at their defaults under ini\\,\n"
+                        "the program's pictures and cfg.ini under cfg\\, the placeholders under\n"
+                        "default_icons\\, and pictures.txt, the list of all pictures with their sizes and screens");
+}
+
+// The subcommands, by their first word.
+struct ThemeCommand {
+    const char* word;
+    CommandSyntax (*syntax)();
+    int (*run)(const GivenCommand&);
+};
+
+constexpr ThemeCommand kCommands[] = {
+    {"sample", &SampleSyntax, &RunSample},
+    {"template", &TemplateSyntax, &RunTemplate},
+    {"check", &CheckSyntax, &RunCheckCommand},
+    {"replace", &ReplaceSyntax, &RunReplaceCommand},
+    {"undo", &UndoSyntax, &RunUndoCommand},
+    {"snapshot", &SnapshotSyntax, &RunSnapshotCommand},
+    {"diff", &DiffSyntax, &RunDiffCommand},
+};
+
+std::vector<CommandSyntax> EverySyntax()
+{
+    std::vector<CommandSyntax> syntaxes;
+    for (const ThemeCommand& command : kCommands)
+        syntaxes.push_back(command.syntax());
+    return syntaxes;
+}
+
+constexpr const char* kDetails =
+    "sample and template fill an existing DIR without deleting anything else in it, each file\n"
+    "written whole or not at all; their exit status: 0 done, 1 DIR cannot be written, 2 bad usage\n";
+
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
-        return Usage(stdout, kThemeDone);
-    if (args.size() == 1 && args[0] == "--version") {
+    UseBinaryStandardOutput();
+    const std::vector<std::string> args = ProgramArguments(argc, argv);
+    const std::vector<CommandSyntax> every = EverySyntax();
+    if (AsksForHelp(args)) {
+        std::fputs(HelpText(kProgram, every, kDetails).c_str(), stdout);
+        return kThemeDone;
+    }
+    if (AsksForVersion(args)) {
         std::printf("orvanta-theme %s\n", ORVANTA_VERSION);
         return kThemeDone;
     }
-    const bool check = !args.empty() && args[0] == "check";
-    const bool sample = args.size() == 2 && args[0] == "sample";
-    const bool starter = args.size() == 2 && args[0] == "template";
-    if (check && args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
-        std::fputs(kCheckUsage, stdout);
+    const ThemeCommand* command = nullptr;
+    for (const ThemeCommand& known : kCommands) {
+        if (!args.empty() && args[0] == known.word)
+            command = &known;
+    }
+    if (!command)
+        return BadUsage(args.empty() ? "no command" : "unknown command \"" + args[0] + "\"", every);
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    const std::vector<CommandSyntax> syntax{command->syntax()};
+    if (AsksForHelp(rest)) {
+        // The check says its own exit statuses.
+        std::fputs(HelpText(kProgram, syntax, command->run == &RunCheckCommand ? "" : kDetails).c_str(), stdout);
         return kThemeDone;
     }
-    std::optional<CheckArguments> checkArgs;
-    if (check) {
-        std::string error;
-        checkArgs = ParseCheckArguments(std::vector<std::string>(args.begin() + 1, args.end()), error);
-        if (!checkArgs) {
-            std::fprintf(stderr, "orvanta-theme check: %s\n%s", error.c_str(), kCheckUsage);
-            return kThemeBadUsage;
-        }
-    } else if ((!sample && !starter) || args[1].empty()) {
-        return Usage(stderr, kThemeBadUsage);
-    }
+    std::string error;
+    const std::optional<GivenCommand> given = ParseCommand(syntax[0], rest, error);
+    if (!given)
+        return BadUsage(syntax[0].command.substr(std::string(kProgram).size() + 1) + ": " + error, syntax);
 
     // Pictures and text are painted without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -62,14 +170,6 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     PinChineseFontFallback();
     QGuiApplication app(qtArgc, argv);
-
-    if (checkArgs)
-        return RunCheck(*checkArgs, std::cout, std::cerr);
-    const QString folder = QString::fromLocal8Bit(args[1].c_str());
-    const QString error = sample ? WriteSampleFolder(folder) : WriteTemplateTheme(folder);
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "orvanta-theme: %s\n", error.toLocal8Bit().constData());
-        return kThemeCannotWrite;
-    }
-    return kThemeDone;
+    FindInstalledPictures(QCoreApplication::applicationDirPath().toStdString());
+    return command->run(*given);
 }

@@ -52,13 +52,17 @@ TEST_F(ContactSheetOfTheSample, EveryTileIsTheDisplayTheRendererShowsInThatState
     EXPECT_EQ(sheet.picture.size(), QSize(8 + 8 * (240 + 8), 8 + rows * (320 + 24 + 8)));
 
     for (const ContactTile& tile : sheet.tiles) {
-        // The popup's tile is drawn from the settings entry, which --screen does not focus.
-        if (tile.nScreen == 7)
-            continue;
         const QString out = folder + QStringLiteral("/pane.png");
         QStringList args{"-C", folder, "--screen", QString::number(tile.nScreen), "--out", out};
-        if (tile.bOptionMenu)
+        if (tile.nScreen == 7) {
+            // The popup's tile is drawn as opened from 设置, which --screen 7 does not focus: the
+            // user's way there, a click on 设置 of the main menu (and on the left soft key).
+            WriteFile("popup.txt", std::string("move 186 190\nclick 186 190\n") +
+                                       (tile.bOptionMenu ? "click 100 435\n" : ""));
+            args = QStringList{"-C", folder, "--screen", "mainmenu", "--events", folder + "/popup.txt", "--out", out};
+        } else if (tile.bOptionMenu) {
             args << "--option-menu";
+        }
         if (tile.bThumbnails)
             args << "--thumbnails";
         ASSERT_EQ(RenderStatus(args), 0) << tile.label.toStdString();

@@ -50,6 +50,9 @@ TEST(EventScript, EveryFormOfEvent)
         {"key enter", {Key(Kind::KeyDown, 0x001c)}},
         {"keyup up", {Key(Kind::KeyUp, 0xc148)}},
         {"keyup enter", {Key(Kind::KeyUp, 0xc01c)}},
+        // Key names in any letter case, as screen names.
+        {"key UP", {Key(Kind::KeyDown, 0x0148)}},
+        {"keyup Enter", {Key(Kind::KeyUp, 0xc01c)}},
         {"keyflags 0x4148", {Key(Kind::KeyDown, 0x4148)}},
         {"keyflags 0xC01C", {Key(Kind::KeyUp, 0xc01c)}},
         {"keyflags 0x48", {Key(Kind::KeyDown, 0x0048)}},
@@ -74,7 +77,7 @@ TEST(EventScript, MalformedLinesAreRefused)
 {
     const char* const lines[] = {
         "move",          "move 1",         "move 1 2 3",   "move x 2",     "move 1.5 2",  "move 99999999999 1",
-        "click 1",       "key",            "key home",     "key UP",       "keyup",       "key up now",
+        "click 1",       "key",            "key home",     "key UPP",      "keyup",       "key up now",
         "keyflags 148",  "keyflags 0x",    "keyflags 0x12345", "keyflags 0xZZ", "keyflags -0x1", "wheel",
         "wheel up",      "wheel 1 2",      "shot",         "shot   ",      "jump 1 2",    "MOVE 1 2",
         "move +-1 2",

@@ -71,6 +71,11 @@ TEST(RenderArguments, BadArgumentsAreNamed)
         {{"--size", "100000x10"}, "100000x10"},
         {{"--size", "-5x10"}, "-5x10"},
         {{"--state", "--option-menu", "--lookup"}, "--lookup"},
+        {{"--at"}, "--at"},
+        {{"--at", "10"}, "10"},
+        {{"--at", "10,"}, "10,"},
+        {{"--at", "1x,2"}, "1x,2"},
+        {{"--at", "10,20,30"}, "10,20,30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
@@ -78,6 +83,23 @@ TEST(RenderArguments, BadArgumentsAreNamed)
         EXPECT_FALSE(ParseRenderArguments(c.args, error));
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
+}
+
+TEST(RenderArguments, ElementQueries)
+{
+    std::string error;
+    const auto args = ParseRenderArguments({"--at", "-3,420", "--elements", "--mark-missing"}, error);
+    ASSERT_TRUE(args) << error;
+    ASSERT_TRUE(args->at);
+    EXPECT_EQ(args->at->x, -3);
+    EXPECT_EQ(args->at->y, 420);
+    EXPECT_TRUE(args->printElements);
+    EXPECT_TRUE(args->markMissing);
+    const auto none = ParseRenderArguments({}, error);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->at);
+    EXPECT_FALSE(none->printElements);
+    EXPECT_FALSE(none->markMissing);
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -196,6 +198,42 @@ TEST_F(RenderTool, EventLinesDriveThePhoneAsTheDesktopDoes)
     }
 }
 
+TEST_F(RenderTool, AnotherScreenShowsNoRowHoveredOnTheLastOne)
+{
+    // Main menu, contacts, a row hovered; back, messages.
+    const char* hover = "click 250 420\nclick 190 260\nmove 100 250\n";
+    const RunResult hovered = Render({"-C", At("work"), "--events", "-", "--state"}, hover);
+    ASSERT_EQ(hovered.status, 0) << hovered.err;
+    const QJsonObject before = QJsonDocument::fromJson(QByteArray::fromStdString(hovered.out)).object();
+    ASSERT_EQ(before["m_nScreen"].toInt(), SCREEN_CONTACTS);
+    ASSERT_FALSE(before["m_curListRow"].toObject()["strText"].toString().isEmpty());
+
+    const RunResult run = Render({"-C", At("work"), "--events", "-", "--state"},
+                                 QByteArray(hover) + "click 250 420\nmove 110 340\nclick 110 340\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject state = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    EXPECT_EQ(state["m_nScreen"].toInt(), SCREEN_MESSAGES);
+    const QJsonObject row = state["m_curListRow"].toObject();
+    EXPECT_EQ(row["strText"].toString(), QString());
+    EXPECT_EQ(row["rect"].toArray(), (QJsonArray{0, 0, 0, 0}));
+}
+
+// A folder with a theme alone still shows the phone: the program's own pictures come with it.
+TEST_F(RenderTool, AFolderWithoutCfgDrawsTheInstalledPhoneBody)
+{
+    WritePicture("bare/icons/signal_3_idle1.png", 30, 20, QColor(0, 255, 0));
+    WriteFile("bare/ini/common.ini", "");
+    const RunResult run = Render({"-C", At("bare"), "--out", At("bare.png")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage body(QFileInfo(QStringLiteral(ORVANTA_RENDER)).absolutePath() + QStringLiteral("/../sample/cfg/2.png"));
+    ASSERT_FALSE(body.isNull());
+    const QImage pane(At("bare.png"));
+    ASSERT_EQ(pane.height(), body.height());
+    for (const QPoint point : {QPoint(40, 300), QPoint(190, 60), QPoint(190, 700)})
+        EXPECT_EQ(pane.pixel(point), body.pixel(point)) << point.x() << ", " << point.y();
+    EXPECT_FALSE(QFileInfo::exists(At("bare/cfg")));
+}
+
 TEST_F(RenderTool, RunsHeadlessWithoutAPlatformGiven)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -269,6 +307,9 @@ TEST(RenderToolConventions, HelpAndVersionGoToStandardOutput)
 
 TEST_F(RenderTool, AFullDiskIsAFailureAndLeavesNoPartFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a file-size limit to stand for a full disk, which Windows has not";
+#else
     const QStringList outputs[] = {{"--out", At("full.png")}, {"--contact-sheet", At("full.png")}};
     for (const QStringList& output : outputs) {
         SCOPED_TRACE(output.join(' ').toStdString());
@@ -285,6 +326,7 @@ TEST_F(RenderTool, AFullDiskIsAFailureAndLeavesNoPartFile)
         EXPECT_NE(process.readAllStandardError().indexOf("full.png"), -1);
         EXPECT_FALSE(QFileInfo::exists(At("full.png")));
     }
+#endif
 }
 
 } // namespace

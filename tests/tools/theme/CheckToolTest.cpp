@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "ThemeRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,24 +16,6 @@
 // orvanta-theme check as a designer runs it, on folders the tool itself writes.
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Theme(const QStringList& args, const QString& folder = QString())
-{
-    QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(ORVANTA_THEME), args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -112,6 +95,55 @@ TEST(CheckTool, ReportsEachFaultInTextAndJson)
     EXPECT_FALSE(FindBy(report["screens"].toArray(), "screen", "SCREEN_MAINMENU")["complete"].toBool());
     EXPECT_TRUE(FindBy(report["screens"].toArray(), "screen", "SCREEN_CALCULATOR")["complete"].toBool());
     EXPECT_EQ(report["problems"].toInt(), 7);
+}
+
+// Notes and warnings are told but leave the status alone, unless --strict asks.
+TEST(CheckTool, NotesWarningsAndNearestNamesInTextAndJson)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("work");
+    ASSERT_EQ(Theme({"template", root}).status, 0);
+
+    const ToolRun plain = Theme({"check", "-C", root});
+    EXPECT_EQ(plain.status, 0) << plain.out;
+    for (const char* line : {"Ini folder ini\\:", "\"FM 收音机\"", "[Font_GriditemStd] 14 px", "in a box of 49 px",
+                             "No problems found.", "warnings"})
+        EXPECT_TRUE(Contains(plain.out, line)) << line << " not in:\n" << plain.out;
+    EXPECT_EQ(Theme({"check", "-C", root, "--strict"}).status, 1);
+
+    {
+        ScopedWorkDir keep;
+        QDir::setCurrent(root);
+        std::string common = ReadFile("ini/common.ini");
+        const std::size_t size = common.find("Size=", common.find("[Font_GriditemStd]"));
+        common.replace(size, 4, "Szie");
+        WriteFile("ini/common.ini", common);
+    }
+    const ToolRun text = Theme({"check", "-C", root});
+    EXPECT_EQ(text.status, 1) << text.out;
+    for (const char* line : {"[Font_GriditemStd] Szie  unknown key, did you mean Size?",
+                             "[Font_GriditemStd] Size  not set; the program uses 14",
+                             "1 problem found (1 in the ini folder ini\\)."})
+        EXPECT_TRUE(Contains(text.out, line)) << line << " not in:\n" << text.out;
+
+    const ToolRun json = Theme({"check", "-C", root, "--json"});
+    EXPECT_EQ(json.status, 1);
+    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    EXPECT_EQ(report["iniFolder"].toString(), "ini\\");
+    const QJsonObject common = FindBy(report["iniFiles"].toArray(), "name", "common.ini");
+    EXPECT_EQ(FindBy(common["findings"].toArray(), "key", "Szie")["nearest"].toString(), "Size");
+    const QJsonObject missing = FindBy(common["missingKeys"].toArray(), "section", "Font_GriditemStd");
+    EXPECT_EQ(missing["key"].toString(), "Size");
+    EXPECT_EQ(missing["default"].toInt(), 14);
+    const QJsonObject radio = FindBy(report["textOverflows"].toArray(), "text", QStringLiteral("FM 收音机"));
+    EXPECT_EQ(radio["screen"].toString(), "SCREEN_MAINMENU");
+    EXPECT_EQ(radio["fontSection"].toString(), "Font_GriditemStd");
+    EXPECT_EQ(radio["boxWidth"].toInt(), 49);
+    EXPECT_GT(radio["textWidth"].toInt(), 49);
+    EXPECT_EQ(report["problemsByFolder"].toObject()["ini"].toInt(), 1);
+    EXPECT_EQ(report["problemsByFolder"].toObject()["image"].toInt(), 0);
+    EXPECT_GE(report["warnings"].toInt(), 1);
+    EXPECT_GE(report["notes"].toInt(), 1);
 }
 
 TEST(CheckTool, BadUsageGetsStatus2)

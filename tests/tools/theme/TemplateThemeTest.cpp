@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -35,6 +36,23 @@ TEST_F(TemplateTheme, EveryPictureIsThereAtItsStandardSize)
         ASSERT_TRUE(image.Load(File("icons/" + entry.id + ".png"))) << entry.id;
         EXPECT_EQ(image.GetWidth(), std::uint32_t(entry.picture->width)) << entry.id;
         EXPECT_EQ(image.GetHeight(), std::uint32_t(entry.picture->height)) << entry.id;
+    }
+}
+
+// Orvanta started in the folder shows the phone: its own pictures and the fallback set are there.
+TEST_F(TemplateTheme, IsAWorkingFolderAsItStands)
+{
+    for (const ProgramPicture& picture : ProgramPictures()) {
+        std::string file = picture.file;
+        std::replace(file.begin(), file.end(), '\\', '/');
+        Image image;
+        ASSERT_TRUE(image.Load(File(file))) << file;
+        EXPECT_EQ(image.GetWidth(), std::uint32_t(picture.width)) << file;
+        EXPECT_EQ(image.GetHeight(), std::uint32_t(picture.height)) << file;
+    }
+    for (const PictureId& entry : ExpandedThemePictures()) {
+        Image image;
+        EXPECT_TRUE(image.Load(File("default_icons/" + entry.id + ".png"))) << entry.id;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ThemeRun.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,22 +9,6 @@
 #include <string>
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Theme(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(ORVANTA_THEME), args);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
 
 TEST(ThemeTool, BadArgumentsGetTheUsageAndStatus2)
 {
