@@ -31,10 +31,17 @@ bool RestoreWindowState(CMainFrame& frame, const QSettings& settings)
     return true;
 }
 
+// Bytes compared as bytes: a window that did not move leaves the settings file as it was.
+static void StoreBytes(QSettings& settings, const char* key, const QByteArray& bytes)
+{
+    if (settings.value(QLatin1String(key)).toByteArray() != bytes || !settings.contains(QLatin1String(key)))
+        settings.setValue(QLatin1String(key), bytes);
+}
+
 void SaveWindowState(const CMainFrame& frame, QSettings& settings)
 {
-    settings.setValue(QLatin1String(kGeometryKey), frame.saveGeometry());
-    settings.setValue(QLatin1String(kStateKey), frame.saveState());
+    StoreBytes(settings, kGeometryKey, frame.saveGeometry());
+    StoreBytes(settings, kStateKey, frame.saveState());
     if (frame.Splitter())
-        settings.setValue(QLatin1String(kSplitterKey), frame.Splitter()->saveState());
+        StoreBytes(settings, kSplitterKey, frame.Splitter()->saveState());
 }

@@ -144,8 +144,14 @@ private slots:
             file = settings.fileName();
         }
         QDir().mkpath(QFileInfo(file).path());
+        WriteFile(file.toStdString(), ("[Recent%20File%20List]\nFile1=" + Absolute("a.lum") + "\n").toStdString());
+        {
+            // A first start stores where its window was; the start after it has nothing new.
+            RunningShell first;
+            QCoreApplication::processEvents();
+        }
         // A comment survives only as long as the file is not written again.
-        const QString kept = "; kept\n[Preview]\nZoom=1\n\n[Recent%20File%20List]\nFile1=" + Absolute("a.lum") + "\n";
+        const QString kept = "; kept\n" + QString::fromStdString(ReadFile(file.toStdString()));
         WriteFile(file.toStdString(), kept.toStdString());
         {
             RunningShell shell;

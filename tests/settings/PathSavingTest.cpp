@@ -66,6 +66,7 @@ private slots:
         ScriptedBrowser browser;
         browser.answers = {icons, ini};
         shell.Form().SetFolderBrowser(browser.Browser());
+        shell.Form().SetResetConfirmation([](QWidget*) { return true; });
         QTest::mouseClick(static_cast<QPushButton*>(shell.Form().GetDlgItem(1005)), Qt::LeftButton);
         QCOMPARE(ReadFile("cfg/cfg.ini"),
                  "[bg_pic]\r\npath=mine.jpg\r\n[icon]\r\npath=" + icons + NativeSeparator() + "\r\n[ini]\r\npath=ini\\\r\n");
