@@ -15,10 +15,6 @@
 <context>
     <name>CLumvexApp</name>
     <message>
-        <source>工作文件夹 %1 里没有 cfg\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。</source>
-        <translation>The working folder %1 has no cfg\2.png, so the phone body is not shown. Start with orvanta -C FOLDER in the theme&apos;s working folder.</translation>
-    </message>
-    <message>
         <source>打开主题文件夹</source>
         <translation>Open Theme Folder</translation>
     </message>
@@ -247,14 +243,6 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>图片文件夹 %1：没有问题。</source>
-        <translation>Image folder %1: no problems.</translation>
-    </message>
-    <message>
-        <source>图片文件夹 %1：%2 个问题。</source>
-        <translation>Image folder %1: %2 problems.</translation>
-    </message>
-    <message>
         <source>完整</source>
         <translation>complete</translation>
     </message>
@@ -265,10 +253,6 @@
     <message>
         <source>启动时的布局</source>
         <translation>Layout at start</translation>
-    </message>
-    <message>
-        <source>程序自己的图片 (cfg\)</source>
-        <translation>The program&apos;s own pictures (cfg\)</translation>
     </message>
     <message>
         <source>没有图片 id 用到的文件</source>
@@ -283,12 +267,28 @@
         <translation>ignored</translation>
     </message>
     <message>
-        <source>ini 文件</source>
-        <translation>Ini files</translation>
-    </message>
-    <message>
         <source>  第 %1 行 [%2] %3</source>
         <translation>  line %1 [%2] %3</translation>
+    </message>
+    <message>
+        <source>部分损坏</source>
+        <translation>Partly damaged</translation>
+    </message>
+    <message>
+        <source>未定制</source>
+        <translation>Not customised</translation>
+    </message>
+    <message>
+        <source>程序自己的图片 (工作文件夹的 cfg\)</source>
+        <translation>The program's own pictures (cfg\ of the working folder)</translation>
+    </message>
+    <message>
+        <source>用安装的</source>
+        <translation>Installed copy used</translation>
+    </message>
+    <message>
+        <source>ini 文件夹 %1</source>
+        <translation>ini folder %1</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,126 @@ Fit to Window</translation>
 打开主题文件夹</source>
         <translation>Choose a theme&apos;s working folder and start the preview again there
 Open Theme Folder</translation>
+    </message>
+    <message>
+        <source>重新载入主题</source>
+        <translation>Reload Theme</translation>
+    </message>
+    <message>
+        <source>检查元素</source>
+        <translation>Inspect Element</translation>
+    </message>
+    <message>
+        <source>标记缺失图片</source>
+        <translation>Mark Missing Pictures</translation>
+    </message>
+    <message>
+        <source>下一屏幕</source>
+        <translation>Next Screen</translation>
+    </message>
+    <message>
+        <source>上一屏幕</source>
+        <translation>Previous Screen</translation>
+    </message>
+    <message>
+        <source>选项菜单</source>
+        <translation>Option Menu</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>与主题比较...</source>
+        <translation>Compare with Theme...</translation>
+    </message>
+    <message>
+        <source>关闭比较</source>
+        <translation>Close Comparison</translation>
+    </message>
+    <message>
+        <source>并排</source>
+        <translation>Side by Side</translation>
+    </message>
+    <message>
+        <source>差异</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>闪烁</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>重新读入主题的图片和 ini 文件，连同布局
+重新载入主题</source>
+        <translation>Read the theme's pictures and ini files again, the layout included
+Reload Theme</translation>
+    </message>
+    <message>
+        <source>指针指向的元素：图片、文字或填充，及其文件
+检查元素</source>
+        <translation>The element under the pointer: picture, text or fill, and its file
+Inspect Element</translation>
+    </message>
+    <message>
+        <source>在缺失的图片和 default_icons 占位图片上画斜线
+标记缺失图片</source>
+        <translation>Strike through missing pictures and default_icons stand-ins
+Mark Missing Pictures</translation>
+    </message>
+    <message>
+        <source>显示下一屏幕
+下一屏幕</source>
+        <translation>Show the next screen
+Next Screen</translation>
+    </message>
+    <message>
+        <source>显示上一屏幕
+上一屏幕</source>
+        <translation>Show the previous screen
+Previous Screen</translation>
+    </message>
+    <message>
+        <source>打开或关闭选项菜单
+选项菜单</source>
+        <translation>Open or close the option menu
+Option Menu</translation>
+    </message>
+    <message>
+        <source>文件管理器以缩略图显示
+缩略图</source>
+        <translation>The file manager shows thumbnails
+Thumbnails</translation>
+    </message>
+    <message>
+        <source>在预览旁显示另一个工作文件夹的主题
+与主题比较</source>
+        <translation>Show another working folder's theme beside the preview
+Compare with Theme</translation>
+    </message>
+    <message>
+        <source>只显示一个手机
+关闭比较</source>
+        <translation>Show one phone only
+Close Comparison</translation>
+    </message>
+    <message>
+        <source>参考主题的手机显示在旁边
+并排</source>
+        <translation>The reference theme's phone beside this one
+Side by Side</translation>
+    </message>
+    <message>
+        <source>与参考主题不同的像素着色，其余变暗
+差异</source>
+        <translation>Pixels that differ from the reference tinted, the rest dimmed
+Difference</translation>
+    </message>
+    <message>
+        <source>两个主题每 500 毫秒交替显示
+闪烁</source>
+        <translation>The two themes in turn every 500 ms
+Flicker</translation>
     </message>
 </context>
 <context>

@@ -15,10 +15,6 @@
 <context>
     <name>CLumvexApp</name>
     <message>
-        <source>工作文件夹 %1 里没有 cfg\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。</source>
-        <translation>工作文件夹 %1 里没有 cfg\2.png，所以看不到手机外壳。用 orvanta -C 文件夹 在主题的工作文件夹中启动。</translation>
-    </message>
-    <message>
         <source>打开主题文件夹</source>
         <translation>打开主题文件夹</translation>
     </message>
@@ -247,14 +243,6 @@
         <translation>文件</translation>
     </message>
     <message>
-        <source>图片文件夹 %1：没有问题。</source>
-        <translation>图片文件夹 %1：没有问题。</translation>
-    </message>
-    <message>
-        <source>图片文件夹 %1：%2 个问题。</source>
-        <translation>图片文件夹 %1：%2 个问题。</translation>
-    </message>
-    <message>
         <source>完整</source>
         <translation>完整</translation>
     </message>
@@ -265,10 +253,6 @@
     <message>
         <source>启动时的布局</source>
         <translation>启动时的布局</translation>
-    </message>
-    <message>
-        <source>程序自己的图片 (cfg\)</source>
-        <translation>程序自己的图片 (cfg\)</translation>
     </message>
     <message>
         <source>没有图片 id 用到的文件</source>
@@ -283,12 +267,28 @@
         <translation>忽略</translation>
     </message>
     <message>
-        <source>ini 文件</source>
-        <translation>ini 文件</translation>
-    </message>
-    <message>
         <source>  第 %1 行 [%2] %3</source>
         <translation>  第 %1 行 [%2] %3</translation>
+    </message>
+    <message>
+        <source>部分损坏</source>
+        <translation>部分损坏</translation>
+    </message>
+    <message>
+        <source>未定制</source>
+        <translation>未定制</translation>
+    </message>
+    <message>
+        <source>程序自己的图片 (工作文件夹的 cfg\)</source>
+        <translation>程序自己的图片 (工作文件夹的 cfg\)</translation>
+    </message>
+    <message>
+        <source>用安装的</source>
+        <translation>用安装的</translation>
+    </message>
+    <message>
+        <source>ini 文件夹 %1</source>
+        <translation>ini 文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,126 @@
 打开主题文件夹</source>
         <translation>选择主题的工作文件夹，在那里重新开始预览
 打开主题文件夹</translation>
+    </message>
+    <message>
+        <source>重新载入主题</source>
+        <translation>重新载入主题</translation>
+    </message>
+    <message>
+        <source>检查元素</source>
+        <translation>检查元素</translation>
+    </message>
+    <message>
+        <source>标记缺失图片</source>
+        <translation>标记缺失图片</translation>
+    </message>
+    <message>
+        <source>下一屏幕</source>
+        <translation>下一屏幕</translation>
+    </message>
+    <message>
+        <source>上一屏幕</source>
+        <translation>上一屏幕</translation>
+    </message>
+    <message>
+        <source>选项菜单</source>
+        <translation>选项菜单</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>缩略图</translation>
+    </message>
+    <message>
+        <source>与主题比较...</source>
+        <translation>与主题比较...</translation>
+    </message>
+    <message>
+        <source>关闭比较</source>
+        <translation>关闭比较</translation>
+    </message>
+    <message>
+        <source>并排</source>
+        <translation>并排</translation>
+    </message>
+    <message>
+        <source>差异</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>闪烁</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>重新读入主题的图片和 ini 文件，连同布局
+重新载入主题</source>
+        <translation>重新读入主题的图片和 ini 文件，连同布局
+重新载入主题</translation>
+    </message>
+    <message>
+        <source>指针指向的元素：图片、文字或填充，及其文件
+检查元素</source>
+        <translation>指针指向的元素：图片、文字或填充，及其文件
+检查元素</translation>
+    </message>
+    <message>
+        <source>在缺失的图片和 default_icons 占位图片上画斜线
+标记缺失图片</source>
+        <translation>在缺失的图片和 default_icons 占位图片上画斜线
+标记缺失图片</translation>
+    </message>
+    <message>
+        <source>显示下一屏幕
+下一屏幕</source>
+        <translation>显示下一屏幕
+下一屏幕</translation>
+    </message>
+    <message>
+        <source>显示上一屏幕
+上一屏幕</source>
+        <translation>显示上一屏幕
+上一屏幕</translation>
+    </message>
+    <message>
+        <source>打开或关闭选项菜单
+选项菜单</source>
+        <translation>打开或关闭选项菜单
+选项菜单</translation>
+    </message>
+    <message>
+        <source>文件管理器以缩略图显示
+缩略图</source>
+        <translation>文件管理器以缩略图显示
+缩略图</translation>
+    </message>
+    <message>
+        <source>在预览旁显示另一个工作文件夹的主题
+与主题比较</source>
+        <translation>在预览旁显示另一个工作文件夹的主题
+与主题比较</translation>
+    </message>
+    <message>
+        <source>只显示一个手机
+关闭比较</source>
+        <translation>只显示一个手机
+关闭比较</translation>
+    </message>
+    <message>
+        <source>参考主题的手机显示在旁边
+并排</source>
+        <translation>参考主题的手机显示在旁边
+并排</translation>
+    </message>
+    <message>
+        <source>与参考主题不同的像素着色，其余变暗
+差异</source>
+        <translation>与参考主题不同的像素着色，其余变暗
+差异</translation>
+    </message>
+    <message>
+        <source>两个主题每 500 毫秒交替显示
+闪烁</source>
+        <translation>两个主题每 500 毫秒交替显示
+闪烁</translation>
     </message>
 </context>
 <context>
