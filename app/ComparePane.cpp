@@ -68,13 +68,7 @@ QImage ComparePane::Picture() const
 bool ComparePane::event(QEvent* event)
 {
     // Every handler downstream works in pane pixels, whatever the zoom.
-    if (std::optional<ViewInput> input = TranslateZoomedInput(*event, m_scanCodes, m_nZoom)) {
-        if (m_onInput)
-            m_onInput(*input);
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
+    return DeliverZoomedInput(*event, m_scanCodes, m_nZoom, m_onInput) || QWidget::event(event);
 }
 
 void ComparePane::paintEvent(QPaintEvent*)

@@ -198,3 +198,15 @@ std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSourc
     }
     return input;
 }
+
+bool DeliverZoomedInput(QEvent& event, ScanCodeSource source, int nZoom,
+                        const std::function<void(const ViewInput&)>& deliver)
+{
+    const std::optional<ViewInput> input = TranslateZoomedInput(event, source, nZoom);
+    if (!input)
+        return false;
+    if (deliver)
+        deliver(*input);
+    event.accept();
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include "ViewInput.h"
 
+#include <functional>
 #include <optional>
 
 class QEvent;
@@ -35,3 +36,7 @@ int Unzoomed(int nPosition, int nZoom);
 
 // TranslateInput for a widget that shows the pane at `nZoom` times its size: positions in pane pixels.
 std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, int nZoom);
+
+// TranslateZoomedInput handed to `deliver` (when set) and the event accepted; false for an event that is no input.
+bool DeliverZoomedInput(QEvent& event, ScanCodeSource source, int nZoom,
+                        const std::function<void(const ViewInput&)>& deliver);

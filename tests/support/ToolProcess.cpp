@@ -3,9 +3,10 @@
 #include <QProcess>
 
 ToolRun RunTool(const QString& program, const QStringList& args, const QByteArray& input,
-                const std::function<void()>& inChild)
+                const std::function<void()>& inChild, const QProcessEnvironment& environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
 #ifndef _WIN32
     if (inChild)
         process.setChildProcessModifier(inChild);

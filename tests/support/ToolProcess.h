@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -16,4 +17,5 @@ struct ToolRun {
 // Runs one of the companion programs to its end with `input` on its standard input. On POSIX
 // systems `inChild` runs in the child before the program starts (resource limits and the like).
 ToolRun RunTool(const QString& program, const QStringList& args, const QByteArray& input = {},
-                const std::function<void()>& inChild = {});
+                const std::function<void()>& inChild = {},
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

@@ -1,5 +1,6 @@
 #include "ScreenId.h"
 #include "TestSupport.h"
+#include "ToolProcess.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -17,29 +18,12 @@
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using RunResult = ToolRun;
 
 RunResult Render(const QStringList& args, const QByteArray& input = {},
-           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORVANTA_RENDER), args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    RunResult run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    return RunTool(QStringLiteral(ORVANTA_RENDER), args, input, {}, environment);
 }
 
 QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }

@@ -168,6 +168,8 @@ TEST_F(CompareTool, ASnapshotGuardsTheTheme)
     QFile manifestFile(snap + "/manifest.json");
     ASSERT_TRUE(manifestFile.open(QIODevice::ReadOnly));
     const QJsonObject manifest = QJsonDocument::fromJson(manifestFile.readAll()).object();
+    // Windows cannot replace a file that is still open, and the snapshot is taken again below.
+    manifestFile.close();
     EXPECT_EQ(manifest.value("version").toString(), QLatin1String(ORVANTA_VERSION));
     const QJsonArray variants = manifest.value("variants").toArray();
     ASSERT_FALSE(variants.isEmpty());
