@@ -24,12 +24,8 @@ void Choose(QSettings& settings, const QString& language) { settings.setValue(QL
 
 QString Effective(const QString& chosen, const QString& localeName)
 {
-    if (!chosen.isEmpty())
-        return chosen;
     // A locale without a language (C, POSIX) keeps the program's own Chinese.
-    const bool bChinese = localeName.startsWith(QLatin1String("zh")) || localeName == QLatin1String("C")
-                          || localeName == QLatin1String("POSIX");
-    return bChinese ? QLatin1String(kChinese) : QLatin1String(kEnglish);
+    return chosen.isEmpty() ? ProgramLanguage::OfLocale(localeName, QLatin1String(kChinese)) : chosen;
 }
 
 } // namespace Language
@@ -51,6 +47,8 @@ void InstalledTranslations::Install(const QString& language)
     QCoreApplication::removeTranslator(m_pToolkit.get());
     // Qt's own dialogs and buttons speak the same language.
     QLocale::setDefault(QLocale(language));
+    // The check's and the tools' texts shown in the window follow the window's language.
+    ProgramLanguage::LoadMessages(language);
     if (m_pProgram->load(QStringLiteral(":/i18n/orvanta_%1.qm").arg(language)))
         QCoreApplication::installTranslator(m_pProgram.get());
     if (m_pToolkit->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramLanguage.h"
+
 #include <QString>
 
 #include <memory>
@@ -11,8 +13,8 @@ class QTranslator;
 // user chose one (View -> "语言 / Language", kept in the settings).
 namespace Language {
 
-inline constexpr const char* kChinese = "zh_CN";
-inline constexpr const char* kEnglish = "en";
+inline constexpr const char* kChinese = ProgramLanguage::kChinese;
+inline constexpr const char* kEnglish = ProgramLanguage::kEnglish;
 
 // What the user chose: kChinese, kEnglish, or empty to follow the system.
 QString Chosen(const QSettings& settings);
@@ -23,7 +25,7 @@ QString Effective(const QString& chosen, const QString& localeName);
 
 } // namespace Language
 
-// The program's catalogue and Qt's own for one language, installed in the application.
+// The program's catalogues and Qt's own for one language, installed in the application.
 class InstalledTranslations {
 public:
     InstalledTranslations();

@@ -6,6 +6,8 @@
 #include "LumvexApp.h"
 #include "ProgramArguments.h"
 #include "PreviewPane.h"
+#include "ProgramLanguage.h"
+#include "ProgramTexts.h"
 
 #include <QApplication>
 
@@ -25,9 +27,9 @@ void NoWindowSystem(QtMsgType type, const QMessageLogContext& context, const QSt
 {
     if (type == QtFatalMsg) {
         // The toolkit's own advice (reinstall) misleads; its warnings above say what it tried.
-        std::fputs("orvanta: no window can be opened here: no display is reachable (DISPLAY or WAYLAND_DISPLAY);\n"
-                   "orvanta-render draws the preview without one\n",
-                   stderr);
+        const std::string advice = ProgramTexts::translate("orvanta", "no window can be opened here: no display is reachable (DISPLAY or WAYLAND_DISPLAY);\n"
+                                                                        "orvanta-render draws the preview without one");
+        std::fprintf(stderr, "orvanta: %s\n", advice.c_str());
         std::_Exit(kExitStartFailed);
     }
     if (toolkitHandler)
@@ -44,6 +46,8 @@ constexpr const char* kQuitAfterFirstFrame = "ORVANTA_QUIT_AFTER_FIRST_FRAME";
 int main(int argc, char** argv)
 {
     UseBinaryStandardOutput();
+    // Until the window's language is known, the console's messages follow the locale.
+    ProgramLanguage::LoadMessages(ProgramLanguage::OfConsolePrograms());
     // The command line is judged before any window system is needed.
     const std::vector<std::string> arguments = ProgramArguments(argc, argv);
     if (AsksForHelp(arguments)) {
@@ -56,8 +60,8 @@ int main(int argc, char** argv)
     }
     std::string error;
     if (!ParseCommandLine(arguments, error)) {
-        std::fprintf(stderr, "orvanta: %s\n%sorvanta --help explains every option.\n", error.c_str(),
-                     OrvantaUsage().c_str());
+        std::fprintf(stderr, "orvanta: %s\n%s%s\n", error.c_str(), OrvantaUsage().c_str(),
+                     ProgramTexts::translate("orvanta", "orvanta --help explains every option.").c_str());
         return kExitBadUsage;
     }
     PinChineseFontFallback();

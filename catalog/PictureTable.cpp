@@ -381,11 +381,16 @@ const ThemePicture* FindThemePicture(const std::string& id)
 
 std::string UsageText(Usage usage)
 {
+    return UsageText(usage, [](const std::string& english) { return english; }, ", ");
+}
+
+std::string UsageText(Usage usage, std::string (*word)(const std::string& english), const std::string& separator)
+{
     std::string text;
-    auto add = [&text](const char* name) {
+    auto add = [&](const char* name) {
         if (!text.empty())
-            text += ", ";
-        text += name;
+            text += separator;
+        text += word(name);
     };
     if (usage & kAtStart)
         add("start-up layout");

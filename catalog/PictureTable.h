@@ -87,3 +87,6 @@ const char* ReadableScreenName(int screen);
 
 // "main menu, tools popup" and the like: the names of the screens and moments in `usage`.
 std::string UsageText(Usage usage);
+// The same with each English name put through `word` and joined by `separator`, for a report
+// in another language.
+std::string UsageText(Usage usage, std::string (*word)(const std::string& english), const std::string& separator);

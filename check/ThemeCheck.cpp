@@ -7,6 +7,7 @@
 #include "PathProbe.h"
 #include "Paths.h"
 #include "PictureLimits.h"
+#include "ProgramTexts.h"
 #include "Stretch.h"
 #include "TextFit.h"
 
@@ -82,17 +83,6 @@ std::string DamageTextOf(PictureDamage damage)
     return {};
 }
 
-// A file the image kit refuses: for its size, or because it does not decode.
-std::string RefusalOf(const std::string& file)
-{
-    const std::uint64_t bytes = std::uint64_t(QFileInfo(QString::fromStdString(ResolvePath(file))).size());
-    if (bytes <= kMaxPictureFileBytes)
-        return "does not decode";
-    // Rounded, but never down to the limit itself.
-    const std::uint64_t limit = kMaxPictureFileBytes / kMegabyte;
-    const std::uint64_t megabytes = std::max(limit + 1, (bytes + kMegabyte / 2) / kMegabyte);
-    return "too large (" + std::to_string(megabytes) + " MB, the limit is " + std::to_string(limit) + " MB)";
-}
 
 // Walks the lookup's candidates as LoadThemeImage does, keeping what it meets on the way.
 PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std::set<std::string>& themeFiles)
@@ -113,7 +103,7 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
         if (!image.Load(candidate.path)) {
             if (finding.brokenFile.empty()) {
                 finding.brokenFile = candidate.path;
-                finding.brokenReason = RefusalOf(candidate.path);
+                finding.brokenReason = PictureRefusal(candidate.path, false);
             }
             continue;
         }
@@ -151,7 +141,7 @@ ProgramPictureFinding CheckProgramPicture(const ProgramPicture& picture, const s
     Image image;
     if (!image.Load(shown)) {
         finding.state = PictureState::Undecodable;
-        finding.note = RefusalOf(shown);
+        finding.note = PictureRefusal(shown, false);
         return finding;
     }
     finding.width = int(image.GetWidth());
@@ -205,6 +195,21 @@ std::vector<ScreenSummary> SummariseScreens(const std::vector<PictureFinding>& p
 }
 
 } // namespace
+
+std::string PictureRefusal(const std::string& file, bool bTranslated)
+{
+    const auto said = [bTranslated](const char* english) {
+        return bTranslated ? ProgramTexts::translate("ThemeCheck", english) : std::string(english);
+    };
+    const std::uint64_t bytes = std::uint64_t(QFileInfo(QString::fromStdString(ResolvePath(file))).size());
+    if (bytes <= kMaxPictureFileBytes)
+        return said(QT_TRANSLATE_NOOP("ThemeCheck", "does not decode"));
+    // Rounded, but never down to the limit itself.
+    const std::uint64_t limit = kMaxPictureFileBytes / kMegabyte;
+    const std::uint64_t megabytes = std::max(limit + 1, (bytes + kMegabyte / 2) / kMegabyte);
+    return Filled(said(QT_TRANSLATE_NOOP("ThemeCheck", "too large (%1 MB, the limit is %2 MB)")),
+                  {std::to_string(megabytes), std::to_string(limit)});
+}
 
 const char* PictureStateName(PictureState state)
 {

@@ -11,6 +11,10 @@ class CLumvexView;
 enum class PictureState { Missing, Undecodable, Damaged, WrongSize, DefaultOnly, FoundByLetterCase, Found };
 
 const char* PictureStateName(PictureState state);  // "missing", "undecodable", ...
+
+// Why the image kit refuses `file`: "does not decode", or "too large (...)" for its size; in the
+// language of the loaded program texts when `bTranslated`.
+std::string PictureRefusal(const std::string& file, bool bTranslated);
 bool IsProblem(PictureState state);
 
 struct PictureFinding {

@@ -1,5 +1,10 @@
 #include "CommandSyntax.h"
 
+#include "ProgramTexts.h"
+#include "TerminalColumns.h"
+
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
@@ -8,10 +13,14 @@ constexpr std::size_t kUsageWidth = 100;
 // Options whose name and value are wider than this get their help on the next line.
 constexpr std::size_t kWidestName = 24;
 
+constexpr const char* kContext = "CommandSyntax";
+
 constexpr CommandOption kCommonOptions[] = {
-    {"-h, --help", nullptr, "print this help and exit"},
-    {"--version", nullptr, "print the version and exit"},
+    {"-h, --help", nullptr, QT_TRANSLATE_NOOP("CommandSyntax", "print this help and exit")},
+    {"--version", nullptr, QT_TRANSLATE_NOOP("CommandSyntax", "print the version and exit")},
 };
+
+std::string Text(const char* source) { return ProgramTexts::translate(kContext, source); }
 
 const CommandOption* FindOption(const CommandSyntax& syntax, const std::string& name)
 {
@@ -60,7 +69,7 @@ std::string Synopsis(const CommandSyntax& syntax, std::size_t indent)
     return text + "\n";
 }
 
-std::string OptionLines(std::span<const CommandOption> options, std::size_t column)
+std::string OptionLines(std::span<const CommandOption> options, const char* context, std::size_t column)
 {
     std::string text;
     for (const CommandOption& option : options) {
@@ -71,9 +80,9 @@ std::string OptionLines(std::span<const CommandOption> options, std::size_t colu
             text.append("\n").append(column, ' ');
         else
             text += std::string(column - name.size(), ' ');
-        for (const char* c = option.help; *c; ++c) {
-            text += *c;
-            if (*c == '\n')
+        for (char c : ProgramTexts::translate(context, option.help)) {
+            text += c;
+            if (c == '\n')
                 text += std::string(column, ' ');
         }
         text += "\n";
@@ -105,11 +114,11 @@ std::optional<GivenCommand> ParseCommand(const CommandSyntax& syntax, const std:
         const std::string& arg = args[i];
         if (!LooksLikeOption(arg)) {
             if (arg.empty()) {
-                error = "an empty argument";
+                error = Text(QT_TRANSLATE_NOOP("CommandSyntax", "an empty argument"));
                 return std::nullopt;
             }
             if (int(given.m_operands.size()) >= syntax.mostOperands) {
-                error = "unexpected argument \"" + arg + "\"";
+                error = Filled(Text(QT_TRANSLATE_NOOP("CommandSyntax", "unexpected argument \"%1\"")), {arg});
                 return std::nullopt;
             }
             given.m_operands.push_back(arg);
@@ -117,13 +126,13 @@ std::optional<GivenCommand> ParseCommand(const CommandSyntax& syntax, const std:
         }
         const CommandOption* option = FindOption(syntax, arg);
         if (!option) {
-            error = "unknown option \"" + arg + "\"";
+            error = Filled(Text(QT_TRANSLATE_NOOP("CommandSyntax", "unknown option \"%1\"")), {arg});
             return std::nullopt;
         }
         std::string value;
         if (option->value) {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
-                error = arg + " needs a value: " + option->value;
+                error = Filled(Text(QT_TRANSLATE_NOOP("CommandSyntax", "%1 needs a value: %2")), {arg, option->value});
                 return std::nullopt;
             }
             value = args[++i];
@@ -131,7 +140,7 @@ std::optional<GivenCommand> ParseCommand(const CommandSyntax& syntax, const std:
         given.m_options.emplace_back(arg, value);
     }
     if (int(given.m_operands.size()) < syntax.fewestOperands) {
-        error = "missing " + syntax.operands;
+        error = Filled(Text(QT_TRANSLATE_NOOP("CommandSyntax", "missing %1")), {syntax.operands});
         return std::nullopt;
     }
     return given;
@@ -146,11 +155,11 @@ bool AsksForVersion(const std::vector<std::string>& args) { return args.size() =
 
 std::string UsageText(std::string_view program, std::span<const CommandSyntax> commands)
 {
-    const std::string first = "usage: ";
-    const std::string indent(first.size(), ' ');
+    const std::string first = Text(QT_TRANSLATE_NOOP("CommandSyntax", "usage: "));
+    const std::string indent(TerminalColumns(first), ' ');
     std::string text;
     for (const CommandSyntax& syntax : commands)
-        text += (text.empty() ? first : indent) + Synopsis(syntax, first.size());
+        text += (text.empty() ? first : indent) + Synopsis(syntax, indent.size());
     return text + indent + std::string(program) + " --help | --version\n";
 }
 
@@ -182,12 +191,12 @@ std::string HelpText(std::string_view program, std::span<const CommandSyntax> co
         }
         if (!syntax.options.empty() || !syntax.operandHelp.empty())
             text += "\n";
-        text += OptionLines(syntax.options, column);
-        text += OptionLines(syntax.operandHelp, column);
+        text += OptionLines(syntax.options, syntax.textContext, column);
+        text += OptionLines(syntax.operandHelp, syntax.textContext, column);
         text += syntax.details;
     }
     text += "\n";
-    text += OptionLines(kCommonOptions, column);
+    text += OptionLines(kCommonOptions, kContext, column);
     if (!details.empty())
         text.append("\n").append(details);
     return text;

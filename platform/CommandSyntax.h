@@ -12,7 +12,7 @@
 struct CommandOption {
     const char* name;   // "-C", "--screen"
     const char* value;  // what the help calls its value ("DIR"); nullptr for a switch
-    const char* help;   // what it does; '\n' goes on in the help's next line
+    const char* help;   // what it does; '\n' goes on in the help's next line (English, translated)
 };
 
 // The form of one command line, and the texts its help is made of.
@@ -24,11 +24,12 @@ struct CommandSyntax {
 
     std::string command;                      // "orvanta-render", "orvanta-theme check"
     std::span<const CommandOption> options;
+    const char* textContext = "";             // the catalogue context of the options' and operands' help
     std::string operands;                     // after the options in the usage: "[FILE]", "DIR"
     int fewestOperands = 0;
     int mostOperands = 0;
-    std::string summary;                      // what the command does; '\n' between its lines
-    std::string details;                      // printed after the options: forms, exit statuses
+    std::string summary;                      // what the command does; '\n' between its lines (translated)
+    std::string details;                      // printed after the options: forms, exit statuses (translated)
     std::span<const CommandOption> operandHelp;  // a line or more for each operand, under the options
 };
 
@@ -55,6 +56,8 @@ std::optional<GivenCommand> ParseCommand(const CommandSyntax& syntax, const std:
 // --help (or -h) and --version are answered only when they stand alone.
 bool AsksForHelp(const std::vector<std::string>& args);
 bool AsksForVersion(const std::vector<std::string>& args);
+
+// The messages and the help are in the language of the loaded program texts.
 
 // "usage: " and each command's synopsis, then "PROGRAM --help | --version".
 std::string UsageText(std::string_view program, std::span<const CommandSyntax> commands);

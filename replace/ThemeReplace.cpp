@@ -1,6 +1,7 @@
 #include "ThemeReplace.h"
 
 #include "Paths.h"
+#include "ProgramTexts.h"
 #include "WholeFile.h"
 
 #include <QBuffer>
@@ -103,6 +104,8 @@ const char* ExtensionFor(const QByteArray& format)
 
 EditOutcome Refused(const std::string& message) { return {false, message}; }
 
+using ProgramTexts::translate;
+
 } // namespace
 
 const char* const kBackupFolder = "orvanta-backup";
@@ -125,9 +128,9 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
     QByteArray format;
     const std::optional<QImage> picture = bytes ? Decode(*bytes, format) : std::nullopt;
     if (!picture)
-        return Refused("\"" + file + "\" is not a picture the preview can show (PNG, GIF, BMP or JPEG)");
+        return Refused(Filled(translate("ThemeReplace", "\"%1\" is not a picture the preview can show (PNG, GIF, BMP or JPEG)"), {file}));
     if (candidates.empty() || candidates.front().bFallback)
-        return Refused("no image folder to put \"" + id + "\" in");
+        return Refused(Filled(translate("ThemeReplace", "no image folder to put \"%1\" in"), {id}));
 
     const PictureSize size{picture->width(), picture->height()};
     const bool bStretch = bScale && tableSize && tableSize->width > 0 && tableSize->height > 0 && size != *tableSize;
@@ -137,7 +140,7 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         if (!QImageWriter(&buffer, "png").write(stretched))
-            return Refused("cannot stretch \"" + file + "\"");
+            return Refused(Filled(translate("ThemeReplace", "cannot stretch \"%1\""), {file}));
         bytes = buffer.data();
         format = "png";
     }
@@ -159,7 +162,7 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
     std::vector<JournalLine> journal = ReadJournal();
     const int nReplace = journal.empty() ? 1 : journal.back().nReplace + 1;
     if (!QDir().mkpath(Q(kBackupFolder)))
-        return Refused(std::string("cannot make the backup folder ") + kBackupFolder);
+        return Refused(Filled(translate("ThemeReplace", "cannot make the backup folder %1"), {kBackupFolder}));
 
     // Backups first: until the journal names them, nothing of the theme has changed.
     std::vector<QString> written;
@@ -175,7 +178,7 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
         QString error;
         if (!old || !WriteBytes(backup, *old, &error)) {
             undoWritten();
-            return Refused("cannot keep a copy of \"" + path.toStdString() + "\": " + error.toStdString());
+            return Refused(Filled(translate("ThemeReplace", "cannot keep a copy of \"%1\": %2"), {path.toStdString(), error.toStdString()}));
         }
         written.push_back(backup);
         added.push_back({nReplace, QStringLiteral("moved"), path, backup});
@@ -184,7 +187,7 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
     QString error;
     if (!WriteBytes(targetFile, *bytes, &error)) {
         undoWritten();
-        return Refused("cannot write \"" + targetFile.toStdString() + "\": " + error.toStdString());
+        return Refused(Filled(translate("ThemeReplace", "cannot write \"%1\": %2"), {targetFile.toStdString(), error.toStdString()}));
     }
     added.push_back({nReplace, QStringLiteral("added"), targetFile, QString()});
     journal.insert(journal.end(), added.begin(), added.end());
@@ -199,16 +202,17 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
                          [&](const JournalLine& line) { return line.action == QLatin1String("moved") && line.path == targetFile; }))
             QFile::remove(targetFile);
         undoWritten();
-        return Refused("cannot write the journal in " + std::string(kBackupFolder));
+        return Refused(Filled(translate("ThemeReplace", "cannot write the journal in %1"), {kBackupFolder}));
     }
     for (const QString& path : aside) {
         if (path != targetFile)
             QFile::remove(path);
     }
-    std::string message = "\"" + id + "\" is now " + QFileInfo(targetFile).fileName().toStdString();
+    const std::string placed = QFileInfo(targetFile).fileName().toStdString();
     if (bStretch)
-        message += " stretched to " + std::to_string(tableSize->width) + "x" + std::to_string(tableSize->height);
-    return {true, message};
+        return {true, Filled(translate("ThemeReplace", "\"%1\" is now %2 stretched to %3x%4"),
+                             {id, placed, std::to_string(tableSize->width), std::to_string(tableSize->height)})};
+    return {true, Filled(translate("ThemeReplace", "\"%1\" is now %2"), {id, placed})};
 }
 
 bool CanUndoReplace() { return !ReadJournal().empty(); }
@@ -217,7 +221,7 @@ EditOutcome UndoReplace()
 {
     std::vector<JournalLine> journal = ReadJournal();
     if (journal.empty())
-        return Refused("nothing to undo");
+        return Refused(translate("ThemeReplace", "nothing to undo"));
     const int nReplace = journal.back().nReplace;
     std::vector<JournalLine> undone;
     while (!journal.empty() && journal.back().nReplace == nReplace) {
@@ -231,7 +235,7 @@ EditOutcome UndoReplace()
             && std::none_of(undone.begin(), undone.end(), [&](const JournalLine& other) {
                    return other.action == QLatin1String("moved") && other.path == line.path;
                }))
-            return Refused("cannot remove \"" + line.path.toStdString() + "\"");
+            return Refused(Filled(translate("ThemeReplace", "cannot remove \"%1\""), {line.path.toStdString()}));
     }
     for (const JournalLine& line : undone) {
         if (line.action != QLatin1String("moved"))
@@ -239,12 +243,12 @@ EditOutcome UndoReplace()
         const std::optional<QByteArray> old = ReadBytes(line.backup);
         QString error;
         if (!old || !WriteBytes(line.path, *old, &error))
-            return Refused("cannot restore \"" + line.path.toStdString() + "\": " + error.toStdString());
+            return Refused(Filled(translate("ThemeReplace", "cannot restore \"%1\": %2"), {line.path.toStdString(), error.toStdString()}));
         restored.push_back(line.backup);
     }
     if (!WriteJournal(journal))
-        return Refused("cannot write the journal in " + std::string(kBackupFolder));
+        return Refused(Filled(translate("ThemeReplace", "cannot write the journal in %1"), {kBackupFolder}));
     for (const QString& backup : restored)
         QFile::remove(backup);
-    return {true, "undid replace " + std::to_string(nReplace)};
+    return {true, Filled(translate("ThemeReplace", "undid replace %1"), {std::to_string(nReplace)})};
 }

@@ -1,6 +1,7 @@
 #include "EventScript.h"
 
 #include "KeyWords.h"
+#include "ProgramTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -111,17 +112,19 @@ std::string EventScriptForms()
     std::string keys;
     for (const KeyName& key : kKeys)
         keys += std::string(keys.empty() ? "" : " ") + key.name;
-    return "  move X Y       the pointer moves to X, Y (pane pixels; the display is 72,122 to 312,442)\n"
+    return Filled(ProgramTexts::translate("orvanta-render",
+           "  move X Y       the pointer moves to X, Y (pane pixels; the display is 72,122 to 312,442)\n"
            "  down X Y       the left button goes down at X, Y\n"
            "  up X Y         the left button comes up at X, Y\n"
            "  dblclick X Y   the second press of a double-click\n"
            "  click X Y      down then up\n"
-           "  key NAME       a key goes down; NAME, in any letter case: " + keys + "\n"
+           "  key NAME       a key goes down; NAME, in any letter case: %1\n"
            "  keyup NAME     the key comes up\n"
            "  keyflags 0xHHHH  a raw keystroke flags word; bit 0x8000 makes it a release\n"
            "  wheel DELTA    one step: above 0 of the signal picture (0 to 5), else of the battery (0 to 3)\n"
            "  shot FILE.png  write the pane as it is now\n"
-           "Blank lines and lines starting with # are skipped; after each event the pending repaint is painted.\n";
+           "Blank lines and lines starting with # are skipped; after each event the pending repaint is painted.\n"),
+           {keys});
 }
 
 bool ParseEventLine(const std::string& line, std::vector<ScriptEvent>& events)
@@ -186,7 +189,8 @@ bool ParseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!ParseEventLine(line, events)) {
-            error = "line " + std::to_string(number) + ": malformed event \"" + Trimmed(line) + "\"";
+            error = Filled(ProgramTexts::translate("orvanta-render", "line %1: malformed event \"%2\""),
+                           {std::to_string(number), Trimmed(line)});
             return false;
         }
     }

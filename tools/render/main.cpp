@@ -5,6 +5,8 @@
 #include "ChineseFontFallback.h"
 #include "EventScript.h"
 #include "InstalledPictures.h"
+#include "ProgramLanguage.h"
+#include "ProgramTexts.h"
 #include "ProgramArguments.h"
 #include "RenderArguments.h"
 #include "RenderExit.h"
@@ -20,6 +22,8 @@
 
 namespace {
 
+using ProgramTexts::translate;
+
 int Fail(const std::string& message)
 {
     std::cerr << "orvanta-render: " << message << "\n";
@@ -31,14 +35,14 @@ bool ReadEvents(const std::string& file, std::string& text, std::string& error)
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         if (std::cin.bad()) {
-            error = "cannot read events from standard input";
+            error = translate("orvanta-render", "cannot read events from standard input");
             return false;
         }
         return true;
     }
     QFile events(QString::fromStdString(file));
     if (!QFileInfo(events).isFile() || !events.open(QIODevice::ReadOnly)) {
-        error = "cannot read events file \"" + file + "\"";
+        error = Filled(translate("orvanta-render", "cannot read events file \"%1\""), {file});
         return false;
     }
     text = events.readAll().toStdString();
@@ -56,6 +60,7 @@ std::string FromStartFolder(const std::string& path)
 int main(int argc, char** argv)
 {
     UseBinaryStandardOutput();
+    ProgramLanguage::LoadMessages(ProgramLanguage::OfConsolePrograms());
     const std::vector<std::string> given = ProgramArguments(argc, argv);
     if (AsksForHelp(given)) {
         std::cout << RenderHelp();
@@ -68,7 +73,7 @@ int main(int argc, char** argv)
     std::string error;
     auto args = ParseRenderArguments(given, error);
     if (!args)
-        return Fail(error + "\n" + RenderUsage() + "orvanta-render --help explains every option.");
+        return Fail(error + "\n" + RenderUsage() + translate("orvanta-render", "orvanta-render --help explains every option."));
 
     // Every input is checked before anything is drawn or written.
     std::vector<ScriptEvent> events;
@@ -77,12 +82,13 @@ int main(int argc, char** argv)
         if (!ReadEvents(args->eventsFile, script, error))
             return Fail(error);
         if (!ParseEventScript(script, events, error)) {
-            const std::string name = args->eventsFile == "-" ? "standard input" : "\"" + args->eventsFile + "\"";
-            return Fail("events " + name + ", " + error);
+            return Fail(args->eventsFile == "-"
+                            ? Filled(translate("orvanta-render", "events from standard input, %1"), {error})
+                            : Filled(translate("orvanta-render", "events \"%1\", %2"), {args->eventsFile, error}));
         }
     }
     if (!args->workDir.empty() && !QFileInfo(QString::fromStdString(args->workDir)).isDir())
-        return Fail("-C: no folder \"" + args->workDir + "\"");
+        return Fail(Filled(translate("orvanta-render", "-C: no folder \"%1\""), {args->workDir}));
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -101,7 +107,7 @@ int main(int argc, char** argv)
             shot->file = FromStartFolder(shot->file);
     }
     if (!args->workDir.empty() && !QDir::setCurrent(QString::fromStdString(args->workDir)))
-        return Fail("-C: cannot enter \"" + args->workDir + "\"");
+        return Fail(Filled(translate("orvanta-render", "-C: cannot enter \"%1\""), {args->workDir}));
 
     return RunRender(*args, events);
 }

@@ -2,6 +2,7 @@
 
 #include "DiffReport.h"
 #include "HtmlReport.h"
+#include "ProgramTexts.h"
 #include "Snapshot.h"
 #include "ThemeCapture.h"
 #include "ThemeDiff.h"
@@ -15,24 +16,26 @@
 
 namespace {
 
+using ProgramTexts::translate;
+
 constexpr CommandOption kSnapshotOptions[] = {
-    {"-C", "DIR", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)"},
-    {"--out", "SNAPDIR", "the folder to write: one PNG a contact-sheet variant, named by the screen's number\n"
+    {"-C", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)")},
+    {"--out", "SNAPDIR", QT_TRANSLATE_NOOP("orvanta-theme", "the folder to write: one PNG a contact-sheet variant, named by the screen's number\n"
                          "and name and the state (01-main-menu.png, 01-main-menu-menu.png,\n"
-                         "08-file-manager-thumbnails.png, ...), and manifest.json"},
+                         "08-file-manager-thumbnails.png, ...), and manifest.json")},
 };
 
 constexpr CommandOption kDiffOptions[] = {
-    {"--against", "SNAPDIR", "compare A with this snapshot instead of with B (the snapshot is the before)"},
-    {"--threshold", "T", "0..1: how far a pixel's colour may move and still count as the same, as a fraction\n"
-                         "of the largest YIQ distance (pixelmatch's measure); default 0, any change"},
-    {"--max-diff-pixels", "N", "changed pixels a variant may have and still pass; default 0"},
-    {"--out", "DIR", "write the before, after and difference pictures and DIR/index.html"},
-    {"--json", nullptr, "print one JSON object instead of the lines"},
+    {"--against", "SNAPDIR", QT_TRANSLATE_NOOP("orvanta-theme", "compare A with this snapshot instead of with B (the snapshot is the before)")},
+    {"--threshold", "T", QT_TRANSLATE_NOOP("orvanta-theme", "0..1: how far a pixel's colour may move and still count as the same, as a fraction\n"
+                         "of the largest YIQ distance (pixelmatch's measure); default 0, any change")},
+    {"--max-diff-pixels", "N", QT_TRANSLATE_NOOP("orvanta-theme", "changed pixels a variant may have and still pass; default 0")},
+    {"--out", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "write the before, after and difference pictures and DIR/index.html")},
+    {"--json", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "print one JSON object instead of the lines")},
 };
 
 constexpr CommandOption kDiffOperands[] = {
-    {"A, B", nullptr, "working folders, each with its cfg\\cfg.ini and theme; A is the before"},
+    {"A, B", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "working folders, each with its cfg\\cfg.ini and theme; A is the before")},
 };
 
 } // namespace
@@ -40,21 +43,23 @@ constexpr CommandOption kDiffOperands[] = {
 CommandSyntax SnapshotSyntax()
 {
     CommandSyntax syntax("orvanta-theme snapshot", kSnapshotOptions);
-    syntax.summary = "write every variant of the contact sheet as a PNG, with a manifest of the theme's files";
-    syntax.details = "  exit status: 0 written; 1 cannot write; 2 bad usage or no such folder\n";
+    syntax.textContext = "orvanta-theme";
+    syntax.summary = translate("orvanta-theme", "write every variant of the contact sheet as a PNG, with a manifest of the theme's files");
+    syntax.details = translate("orvanta-theme", "  exit status: 0 written; 1 cannot write; 2 bad usage or no such folder\n");
     return syntax;
 }
 
 CommandSyntax DiffSyntax()
 {
     CommandSyntax syntax("orvanta-theme diff", kDiffOptions);
+    syntax.textContext = "orvanta-theme";
     syntax.operands = "A [B]";
     syntax.fewestOperands = 1;
     syntax.mostOperands = 2;
-    syntax.summary = "compare two themes, or a theme with a snapshot: the pixels of every variant, the\n"
-                     "picture files and the ini values";
-    syntax.details = "  exit status: 0 nothing changed beyond the limits; 1 something did, or the report cannot be\n"
-                     "  written; 2 bad usage or a folder or snapshot that cannot be read\n";
+    syntax.summary = translate("orvanta-theme", "compare two themes, or a theme with a snapshot: the pixels of every variant, the\n"
+                                          "picture files and the ini values");
+    syntax.details = translate("orvanta-theme", "  exit status: 0 nothing changed beyond the limits; 1 something did, or the report cannot be\n"
+                                          "  written; 2 bad usage or a folder or snapshot that cannot be read\n");
     syntax.operandHelp = kDiffOperands;
     return syntax;
 }
@@ -84,7 +89,7 @@ std::optional<SnapshotArguments> SnapshotArgumentsOf(const GivenCommand& given, 
 {
     SnapshotArguments parsed{given.Value("-C"), given.Value("--out")};
     if (parsed.outFolder.empty()) {
-        error = "--out SNAPDIR is needed";
+        error = translate("orvanta-theme", "--out SNAPDIR is needed");
         return std::nullopt;
     }
     return parsed;
@@ -97,17 +102,17 @@ std::optional<DiffArguments> DiffArgumentsOf(const GivenCommand& given, std::str
     parsed.reportFolder = given.Value("--out");
     parsed.json = given.Has("--json");
     if (given.Has("--threshold") && !ParseThreshold(given.Value("--threshold"), parsed.threshold)) {
-        error = "--threshold takes a number from 0 to 1, not \"" + given.Value("--threshold") + "\"";
+        error = Filled(translate("orvanta-theme", "--threshold takes a number from 0 to 1, not \"%1\""), {given.Value("--threshold")});
         return std::nullopt;
     }
     if (given.Has("--max-diff-pixels") && !ParseCount(given.Value("--max-diff-pixels"), parsed.maxDiffPixels)) {
-        error = "--max-diff-pixels takes a count of pixels, not \"" + given.Value("--max-diff-pixels") + "\"";
+        error = Filled(translate("orvanta-theme", "--max-diff-pixels takes a count of pixels, not \"%1\""), {given.Value("--max-diff-pixels")});
         return std::nullopt;
     }
     const std::vector<std::string>& folders = given.Operands();
     const std::size_t wanted = parsed.against.empty() ? 2 : 1;
     if (folders.size() != wanted || folders[0].empty()) {
-        error = parsed.against.empty() ? "two folders are needed, A and B" : "one folder is needed with --against";
+        error = parsed.against.empty() ? translate("orvanta-theme", "two folders are needed, A and B") : translate("orvanta-theme", "one folder is needed with --against");
         return std::nullopt;
     }
     parsed.before = folders[0];
@@ -163,7 +168,7 @@ int RunDiff(const DiffArguments& args, std::ostream& out, std::ostream& err)
     out << (args.json ? DiffReportJson(diff) : DiffReportText(diff));
     out.flush();
     if (!out) {
-        err << "orvanta-theme diff: cannot write the report\n";
+        err << "orvanta-theme diff: " << translate("orvanta-theme", "cannot write the report") << "\n";
         return kThemeCannotWrite;
     }
     return diff.Failed() ? kThemeProblemsFound : kThemeDone;

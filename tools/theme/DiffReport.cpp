@@ -1,16 +1,20 @@
 #include "DiffReport.h"
 
+#include "ProgramTexts.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
 
+using ProgramTexts::translate;
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-std::string Found(const std::string& file) { return file.empty() ? "(none found)" : file; }
+std::string Found(const std::string& file) { return file.empty() ? translate("orvanta-theme", "(none found)") : file; }
 
-std::string Value(const std::optional<std::string>& value) { return value ? "\"" + *value + "\"" : "(absent)"; }
+std::string Value(const std::optional<std::string>& value) { return value ? "\"" + *value + "\"" : translate("orvanta-theme", "(absent)"); }
 
 QJsonValue JsonValue(const std::optional<std::string>& value) { return value ? QJsonValue(Text(*value)) : QJsonValue(); }
 
@@ -22,15 +26,16 @@ QJsonValue JsonFile(const std::string& file) { return file.empty() ? QJsonValue(
 std::string VariantSummary(const VariantChange& change)
 {
     if (!change.inBefore)
-        return "only in the second theme";
+        return translate("orvanta-theme", "only in the second theme");
     if (!change.inAfter)
-        return "only in the first theme";
+        return translate("orvanta-theme", "only in the first theme");
     if (change.changedPixels == 0)
-        return "identical";
+        return translate("orvanta-theme", "identical");
     const QRect& box = change.box;
-    return std::to_string(change.changedPixels) + " pixels changed in " + std::to_string(box.width()) + " x "
-           + std::to_string(box.height()) + " at " + std::to_string(box.x()) + ", " + std::to_string(box.y())
-           + (change.failed ? "" : " (within the limits)");
+    const std::string summary = Filled(translate("orvanta-theme", "%1 pixels changed in %2 x %3 at %4, %5"),
+                                       {std::to_string(change.changedPixels), std::to_string(box.width()),
+                                        std::to_string(box.height()), std::to_string(box.x()), std::to_string(box.y())});
+    return change.failed ? summary : Filled(translate("orvanta-theme", "%1 (within the limits)"), {summary});
 }
 
 std::string DiffReportText(const ThemeDiff& diff)
@@ -42,15 +47,15 @@ std::string DiffReportText(const ThemeDiff& diff)
         out += name + VariantSummary(change) + "\n";
     }
     if (!diff.pictures.empty())
-        out += "\nPictures whose files differ:\n";
+        out += "\n" + translate("orvanta-theme", "Pictures whose files differ:") + "\n";
     for (const PictureChange& picture : diff.pictures)
         out += "  " + picture.id + "  " + Found(picture.beforeFile) + " -> " + Found(picture.afterFile) + "\n";
     if (!diff.ini.empty())
-        out += "\nIni values that differ:\n";
+        out += "\n" + translate("orvanta-theme", "Ini values that differ:") + "\n";
     for (const IniChange& change : diff.ini)
         out += "  " + change.file + " [" + change.section + "] " + change.key + ": " + Value(change.before) + " -> "
                + Value(change.after) + "\n";
-    out += diff.Failed() ? "\nChanged.\n" : "\nNo change beyond the limits.\n";
+    out += "\n" + (diff.Failed() ? translate("orvanta-theme", "Changed.") : translate("orvanta-theme", "No change beyond the limits.")) + "\n";
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "Snapshot.h"
 
 #include "ContactSheet.h"
+#include "ThemeTexts.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -73,13 +74,13 @@ bool IsString(const QJsonObject& object, const char* key) { return object.value(
 QString WriteSnapshot(const ThemeCapture& capture, const QString& folder, const char* version)
 {
     if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create \"%1\"").arg(folder);
+        return Said(ProgramTexts::translate("orvanta-theme", "cannot create \"%1\"")).arg(folder);
     const QDir dir(folder);
     std::set<QString> stale = ListedPictures(dir.filePath(kManifestName));
     for (const CapturedVariant& variant : capture.variants) {
         const QString path = dir.filePath(PictureFile(variant.name));
         if (!SavePng(variant.display, path))
-            return QStringLiteral("cannot write \"%1\"").arg(path);
+            return Said(ProgramTexts::translate("orvanta-theme", "cannot write \"%1\"")).arg(path);
         stale.erase(PictureFile(variant.name));
     }
     const QByteArray manifest = QJsonDocument(ManifestOf(capture, version)).toJson(QJsonDocument::Indented);
@@ -87,7 +88,7 @@ QString WriteSnapshot(const ThemeCapture& capture, const QString& folder, const 
     if (!WriteWholeFile(dir.filePath(kManifestName), [&manifest](QIODevice& out) {
             return out.write(manifest) == manifest.size();
         }, &error))
-        return QStringLiteral("cannot write \"%1\": %2").arg(dir.filePath(kManifestName), error);
+        return Said(ProgramTexts::translate("orvanta-theme", "cannot write \"%1\": %2")).arg(dir.filePath(kManifestName), error);
     for (const QString& name : stale)
         QFile::remove(dir.filePath(name));
     return QString();
@@ -98,33 +99,33 @@ ThemeCapture ReadSnapshot(const QString& folder, QString& error)
     ThemeCapture capture;
     const QDir dir(folder);
     if (!QFileInfo(folder).isDir()) {
-        error = QStringLiteral("no snapshot folder \"%1\"").arg(folder);
+        error = Said(ProgramTexts::translate("orvanta-theme", "no snapshot folder \"%1\"")).arg(folder);
         return capture;
     }
     QFile file(dir.filePath(kManifestName));
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("no %1 in \"%2\"").arg(QLatin1String(kManifestName), folder);
+        error = Said(ProgramTexts::translate("orvanta-theme", "no %1 in \"%2\"")).arg(QLatin1String(kManifestName), folder);
         return capture;
     }
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
     const QJsonObject manifest = document.object();
     if (parse.error != QJsonParseError::NoError || !manifest.value("variants").isArray()) {
-        error = QStringLiteral("\"%1\" is not a snapshot manifest").arg(file.fileName());
+        error = Said(ProgramTexts::translate("orvanta-theme", "\"%1\" is not a snapshot manifest")).arg(file.fileName());
         return capture;
     }
     for (const QJsonValue& item : manifest.value("variants").toArray()) {
         const QJsonObject variant = item.toObject();
         const QString name = variant.value("name").toString();
         if (!IsString(variant, "name") || name.isEmpty() || QFileInfo(name).fileName() != name) {
-            error = QStringLiteral("\"%1\" lists a variant without a plain name").arg(file.fileName());
+            error = Said(ProgramTexts::translate("orvanta-theme", "\"%1\" lists a variant without a plain name")).arg(file.fileName());
             return capture;
         }
         const QString picturePath = dir.filePath(PictureFile(name.toStdString()));
         QImageReader reader(picturePath);
         QImage display = reader.read();
         if (display.isNull()) {
-            error = QStringLiteral("cannot read \"%1\": %2").arg(picturePath, reader.errorString());
+            error = Said(ProgramTexts::translate("orvanta-theme", "cannot read \"%1\": %2")).arg(picturePath, reader.errorString());
             return capture;
         }
         capture.variants.push_back({name.toStdString(), variant.value("label").toString(), variant.value("screen").toInt(),

@@ -8,6 +8,7 @@
 #include "OffscreenHost.h"
 #include "Paths.h"
 #include "PictureTable.h"
+#include "ThemeTexts.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -96,12 +97,12 @@ ThemeCapture CaptureTheme(const QString& startFolder, QString& error)
 {
     ThemeCapture capture;
     if (!QFileInfo(startFolder).isDir()) {
-        error = QStringLiteral("no folder \"%1\"").arg(startFolder);
+        error = Said(ProgramTexts::translate("orvanta-theme", "no folder \"%1\"")).arg(startFolder);
         return capture;
     }
     const QString previous = QDir::currentPath();
     if (!QDir::setCurrent(startFolder)) {
-        error = QStringLiteral("cannot enter \"%1\"").arg(startFolder);
+        error = Said(ProgramTexts::translate("orvanta-theme", "cannot enter \"%1\"")).arg(startFolder);
         return capture;
     }
     // Another theme's files may sit at the same relative paths.

@@ -1,5 +1,6 @@
 #include "ThemeFolder.h"
 
+#include "ThemeTexts.h"
 #include "WholeFile.h"
 
 #include <QByteArray>
@@ -16,7 +17,7 @@ constexpr int kJpegQuality = 92;
 ThemeFolder::ThemeFolder(const QString& root) : m_root(root)
 {
     if (!QDir().mkpath(root) || !QFileInfo(root).isDir())
-        m_error = QStringLiteral("cannot create the folder %1").arg(root);
+        m_error = Said(ProgramTexts::translate("orvanta-theme", "cannot create the folder %1")).arg(root);
 }
 
 QString ThemeFolder::Prepare(const QString& relativePath)
@@ -25,7 +26,7 @@ QString ThemeFolder::Prepare(const QString& relativePath)
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString path = QDir(m_root).filePath(relative);
     if (!QDir().mkpath(QFileInfo(path).path()))
-        m_error = QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
+        m_error = Said(ProgramTexts::translate("orvanta-theme", "cannot create the folder %1")).arg(QFileInfo(path).path());
     return path;
 }
 
@@ -33,7 +34,7 @@ void ThemeFolder::Commit(const QString& path, const std::function<bool(QIODevice
 {
     QString reason;
     if (!WriteWholeFile(path, write, &reason))
-        m_error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+        m_error = Said(ProgramTexts::translate("orvanta-theme", "cannot write %1: %2")).arg(path, reason);
 }
 
 void ThemeFolder::WriteFile(const QString& relativePath, const QByteArray& bytes)

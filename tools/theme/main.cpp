@@ -5,6 +5,8 @@
 #include "InstalledPictures.h"
 #include "CommandSyntax.h"
 #include "ProgramArguments.h"
+#include "ProgramLanguage.h"
+#include "ProgramTexts.h"
 #include "ReplaceCommand.h"
 #include "ThemeExit.h"
 #include "ThemeKit.h"
@@ -18,10 +20,12 @@
 
 namespace {
 
+using ProgramTexts::translate;
+
 constexpr const char* kProgram = "orvanta-theme";
 
 constexpr CommandOption kFolderOperand[] = {
-    {"DIR", nullptr, "the folder to write; an existing one keeps the files it has that are not written"},
+    {"DIR", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "the folder to write; an existing one keeps the files it has that are not written")},
 };
 
 int WriteFolder(QString (*write)(const QString&), const GivenCommand& given)
@@ -39,8 +43,8 @@ int RunTemplate(const GivenCommand& given) { return WriteFolder(&WriteTemplateTh
 
 int BadUsage(const std::string& error, const std::vector<CommandSyntax>& syntaxes)
 {
-    std::fprintf(stderr, "%s: %s\n%s%s --help explains every command.\n", kProgram, error.c_str(),
-                 UsageText(kProgram, syntaxes).c_str(), kProgram);
+    std::fprintf(stderr, "%s: %s\n%s%s\n", kProgram, error.c_str(), UsageText(kProgram, syntaxes).c_str(),
+                 translate("orvanta-theme", "orvanta-theme --help explains every command.").c_str());
     return kThemeBadUsage;
 }
 
@@ -72,9 +76,10 @@ int RunReplaceCommand(const GivenCommand& given) { return RunReplace(given, std:
 int RunUndoCommand(const GivenCommand& given) { return RunUndo(given, std::cout, std::cerr); }
 
 // A command that writes one folder, DIR.
-CommandSyntax FolderSyntax(const char* command, const char* summary)
+CommandSyntax FolderSyntax(const char* command, const std::string& summary)
 {
     CommandSyntax syntax(command);
+    syntax.textContext = "orvanta-theme";
     syntax.operands = "DIR";
     syntax.fewestOperands = 1;
     syntax.mostOperands = 1;
@@ -85,19 +90,19 @@ CommandSyntax FolderSyntax(const char* command, const char* summary)
 
 CommandSyntax SampleSyntax()
 {
-    return FolderSyntax("orvanta-theme sample",
+    return FolderSyntax("orvanta-theme sample", translate("orvanta-theme", 
                         "Writes a complete working folder with the sample theme into DIR: the program's\n"
                         "pictures and cfg.ini under cfg\\, the theme under icons\\ and ini\\, the\n"
-                        "placeholders under default_icons\\");
+                        "placeholders under default_icons\\"));
 }
 
 CommandSyntax TemplateSyntax()
 {
-    return FolderSyntax("orvanta-theme template",
+    return FolderSyntax("orvanta-theme template", translate("orvanta-theme", 
                         "Writes a starter working folder into DIR: every picture as a labelled placeholder\n"
                         "at its standard size under icons\\, the ini files at their defaults under ini\\,\n"
                         "the program's pictures and cfg.ini under cfg\\, the placeholders under\n"
-                        "default_icons\\, and pictures.txt, the list of all pictures with their sizes and screens");
+                        "default_icons\\, and pictures.txt, the list of all pictures with their sizes and screens"));
 }
 
 // The subcommands, by their first word.
@@ -125,9 +130,9 @@ std::vector<CommandSyntax> EverySyntax()
     return syntaxes;
 }
 
-constexpr const char* kDetails =
+constexpr const char* kDetails = QT_TRANSLATE_NOOP("orvanta-theme",
     "sample and template fill an existing DIR without deleting anything else in it, each file\n"
-    "written whole or not at all; their exit status: 0 done, 1 DIR cannot be written, 2 bad usage\n";
+    "written whole or not at all; their exit status: 0 done, 1 DIR cannot be written, 2 bad usage\n");
 
 
 } // namespace
@@ -135,10 +140,11 @@ constexpr const char* kDetails =
 int main(int argc, char** argv)
 {
     UseBinaryStandardOutput();
+    ProgramLanguage::LoadMessages(ProgramLanguage::OfConsolePrograms());
     const std::vector<std::string> args = ProgramArguments(argc, argv);
     const std::vector<CommandSyntax> every = EverySyntax();
     if (AsksForHelp(args)) {
-        std::fputs(HelpText(kProgram, every, kDetails).c_str(), stdout);
+        std::fputs(HelpText(kProgram, every, translate("orvanta-theme", kDetails)).c_str(), stdout);
         return kThemeDone;
     }
     if (AsksForVersion(args)) {
@@ -151,12 +157,15 @@ int main(int argc, char** argv)
             command = &known;
     }
     if (!command)
-        return BadUsage(args.empty() ? "no command" : "unknown command \"" + args[0] + "\"", every);
+        return BadUsage(args.empty() ? translate("orvanta-theme", "no command")
+                                     : Filled(translate("orvanta-theme", "unknown command \"%1\""), {args[0]}),
+                        every);
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     const std::vector<CommandSyntax> syntax{command->syntax()};
     if (AsksForHelp(rest)) {
         // The check says its own exit statuses.
-        std::fputs(HelpText(kProgram, syntax, command->run == &RunCheckCommand ? "" : kDetails).c_str(), stdout);
+        const std::string details = command->run == &RunCheckCommand ? "" : translate("orvanta-theme", kDetails);
+        std::fputs(HelpText(kProgram, syntax, details).c_str(), stdout);
         return kThemeDone;
     }
     std::string error;
