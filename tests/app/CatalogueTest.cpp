@@ -53,7 +53,7 @@ QStringList CatalogueFiles() { return QStringLiteral(ORVANTA_TS_FILES).split(QLa
 
 } // namespace
 
-// The Chinese and the English catalogues of the desktop program.
+// A Chinese and an English catalogue: the desktop program's, or the console programs'.
 class CatalogueTest : public QObject {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString gathered = dir.filePath(QStringLiteral("gathered.ts"));
-        QStringList args = QStringLiteral(ORVANTA_TRANSLATED_DIRS).split(QLatin1Char('|'));
+        QStringList args{QStringLiteral("@") + QStringLiteral(ORVANTA_TRANSLATED_LIST)};
         args << QStringLiteral("-locations") << QStringLiteral("none") << QStringLiteral("-silent") << QStringLiteral("-ts")
              << gathered;
         QProcess lupdate;

@@ -9,6 +9,7 @@
 #include "ShellTestSupport.h"
 #include "ThemeCheckPanel.h"
 #include "ThemeKit.h"
+#include "ToolProcess.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -23,14 +24,15 @@
 
 namespace {
 
-struct ToolRun {
+struct ProgramRun {
     int status = -1;
     QString out;
 };
 
-ToolRun Orvanta(const QStringList& args)
+ProgramRun Orvanta(const QStringList& args)
 {
     QProcess process;
+    process.setProcessEnvironment(EnglishEnvironment());
     process.start(QStringLiteral(ORVANTA_PROGRAM), args);
     if (!process.waitForFinished(30000))
         return {};
@@ -231,10 +233,10 @@ private slots:
 
     void helpAndVersionAnswerWithoutAWindow()
     {
-        const ToolRun help = Orvanta({"--help"});
+        const ProgramRun help = Orvanta({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.startsWith(QStringLiteral("usage: orvanta [-C DIR] [FILE]")));
-        const ToolRun version = Orvanta({"--version"});
+        const ProgramRun version = Orvanta({"--version"});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QStringLiteral("orvanta " ORVANTA_VERSION "\n"));
     }

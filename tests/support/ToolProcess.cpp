@@ -2,6 +2,15 @@
 
 #include <QProcess>
 
+QProcessEnvironment EnglishEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    return environment;
+}
+
 ToolRun RunTool(const QString& program, const QStringList& args, const QByteArray& input,
                 const std::function<void()>& inChild, const QProcessEnvironment& environment)
 {

@@ -3,6 +3,7 @@
 #include "CompareCommands.h"
 #include "RenderArguments.h"
 #include "ReplaceCommand.h"
+#include "ToolProcess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,14 +19,14 @@
 
 namespace {
 
-struct ToolRun {
+struct ProgramRun {
     int status = -1;
     QString out;
     QString err;
 };
 
-ToolRun RunProgram(const QString& program, const QStringList& args,
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+ProgramRun RunProgram(const QString& program, const QStringList& args,
+            const QProcessEnvironment& environment = EnglishEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -59,21 +60,21 @@ void ExpectHelpMatchesOptions(const QString& help, const std::vector<CommandSynt
 
 TEST(CommandLines, EveryHelpNamesEveryOption)
 {
-    const ToolRun render = RunProgram(QStringLiteral(ORVANTA_RENDER), {"--help"});
+    const ProgramRun render = RunProgram(QStringLiteral(ORVANTA_RENDER), {"--help"});
     EXPECT_EQ(render.status, 0);
     ExpectHelpMatchesOptions(render.out, {RenderSyntax()});
-    const ToolRun orvanta = RunProgram(QStringLiteral(ORVANTA_PROGRAM), {"--help"});
+    const ProgramRun orvanta = RunProgram(QStringLiteral(ORVANTA_PROGRAM), {"--help"});
     EXPECT_EQ(orvanta.status, 0);
     ExpectHelpMatchesOptions(orvanta.out, {OrvantaSyntax()});
-    const ToolRun theme = RunProgram(QStringLiteral(ORVANTA_THEME), {"--help"});
+    const ProgramRun theme = RunProgram(QStringLiteral(ORVANTA_THEME), {"--help"});
     EXPECT_EQ(theme.status, 0);
     ExpectHelpMatchesOptions(theme.out, {CheckSyntax(), ReplaceSyntax(), UndoSyntax(), SnapshotSyntax(), DiffSyntax()});
     for (const char* command : {"sample DIR", "template DIR", "check", "replace", "undo", "snapshot", "diff"})
         EXPECT_TRUE(theme.out.contains(QStringLiteral("\norvanta-theme ") + command)) << command;
-    const ToolRun check = RunProgram(QStringLiteral(ORVANTA_THEME), {"check", "--help"});
+    const ProgramRun check = RunProgram(QStringLiteral(ORVANTA_THEME), {"check", "--help"});
     EXPECT_EQ(check.status, 0);
     ExpectHelpMatchesOptions(check.out, {CheckSyntax()});
-    const ToolRun diff = RunProgram(QStringLiteral(ORVANTA_THEME), {"diff", "--help"});
+    const ProgramRun diff = RunProgram(QStringLiteral(ORVANTA_THEME), {"diff", "--help"});
     EXPECT_EQ(diff.status, 0);
     ExpectHelpMatchesOptions(diff.out, {DiffSyntax()});
 }
@@ -88,7 +89,7 @@ TEST(CommandLines, TheRenderHelpListsScreensAndScriptLines)
 
 QProcessEnvironment WithoutDisplay()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = EnglishEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromUtf8(name));
     return environment;
@@ -97,16 +98,54 @@ QProcessEnvironment WithoutDisplay()
 TEST(CommandLines, TheDesktopProgramJudgesItsArgumentsWithoutADisplay)
 {
     for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"-C"}, QStringList{"a", "b"}}) {
-        const ToolRun run = RunProgram(QStringLiteral(ORVANTA_PROGRAM), args, WithoutDisplay());
+        const ProgramRun run = RunProgram(QStringLiteral(ORVANTA_PROGRAM), args, WithoutDisplay());
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage: orvanta [-C DIR] [FILE]"))) << run.err.toStdString();
     }
     // A window system that cannot be reached is a plain failure with a sentence, not an abort.
     QProcessEnvironment noScreen = WithoutDisplay();
     noScreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    const ToolRun run = RunProgram(QStringLiteral(ORVANTA_PROGRAM), {}, noScreen);
+    const ProgramRun run = RunProgram(QStringLiteral(ORVANTA_PROGRAM), {}, noScreen);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("orvanta: no window can be opened"))) << run.err.toStdString();
+}
+
+QProcessEnvironment InLocale(const char* locale)
+{
+    QProcessEnvironment environment = EnglishEnvironment();
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+    return environment;
+}
+
+// The programs speak the locale's language: Chinese under a Chinese locale, English under any other.
+TEST(CommandLines, MessagesFollowTheLocale)
+{
+    QTemporaryDir dir;
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere"));
+    struct Case {
+        const char* locale;
+        const char* program;
+        QStringList args;
+        int status;
+        const char* says;  // in standard output or standard error
+    };
+    const Case cases[] = {
+        {"zh_CN.UTF-8", ORVANTA_RENDER, {"--bogus"}, 2, "未知选项“--bogus”"},
+        {"zh_CN.UTF-8", ORVANTA_RENDER, {"--bogus"}, 2, "用法：orvanta-render [-C DIR]"},
+        {"en_US.UTF-8", ORVANTA_RENDER, {"--bogus"}, 2, "unknown option \"--bogus\""},
+        {"zh_CN.UTF-8", ORVANTA_THEME, {"--help"}, 0, "显示本帮助后退出"},
+        {"en_US.UTF-8", ORVANTA_THEME, {"--help"}, 0, "print this help and exit"},
+        {"zh_CN.UTF-8", ORVANTA_THEME, {"check", "-C", nowhere}, 2, "没有文件夹“"},
+        {"de_DE.UTF-8", ORVANTA_THEME, {"check", "-C", nowhere}, 2, "no folder \""},
+        {"zh_CN.UTF-8", ORVANTA_PROGRAM, {"--help"}, 0, "预览手机主题"},
+        {"en_US.UTF-8", ORVANTA_PROGRAM, {"--help"}, 0, "Previews a phone theme"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunProgram(QString::fromUtf8(c.program), c.args, InLocale(c.locale));
+        SCOPED_TRACE(std::string(c.locale) + " " + c.args.join(' ').toStdString());
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE((run.out + run.err).contains(QString::fromUtf8(c.says))) << (run.out + run.err).toStdString();
+    }
 }
 
 TEST(CommandLines, FolderNamesInAnyScript)

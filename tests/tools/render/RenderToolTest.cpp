@@ -21,7 +21,7 @@ namespace {
 using RunResult = ToolRun;
 
 RunResult Render(const QStringList& args, const QByteArray& input = {},
-                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+                 const QProcessEnvironment& environment = EnglishEnvironment())
 {
     return RunTool(QStringLiteral(ORVANTA_RENDER), args, input, {}, environment);
 }
@@ -220,7 +220,7 @@ TEST_F(RenderTool, AFolderWithoutCfgDrawsTheInstalledPhoneBody)
 
 TEST_F(RenderTool, RunsHeadlessWithoutAPlatformGiven)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = EnglishEnvironment();
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -299,6 +299,7 @@ TEST_F(RenderTool, AFullDiskIsAFailureAndLeavesNoPartFile)
         SCOPED_TRACE(output.join(' ').toStdString());
         // No file may grow past 100 bytes, as on a disk that is full.
         QProcess process;
+        process.setProcessEnvironment(EnglishEnvironment());
         process.setChildProcessModifier([] {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{100, 100};

@@ -1,21 +1,18 @@
 #pragma once
 
+#include "ToolProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <string>
 
-// One run of orvanta-theme as a designer runs it.
-struct ToolRun {
-    int status = -1;  // -1: it crashed or did not finish
-    std::string out;
-    std::string err;
-};
-
+// One run of orvanta-theme as a designer runs it, in English.
 inline ToolRun Theme(const QStringList& args, const QString& folder = QString())
 {
     QProcess process;
+    process.setProcessEnvironment(EnglishEnvironment());
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(QStringLiteral(ORVANTA_THEME), args);
