@@ -179,7 +179,8 @@ std::string OverflowsPart(const ThemeReport& report)
         return "\n  " + translate("CheckText", "Every text fits its box") + "\n";
     std::vector<Row> rows;
     for (const TextOverflow& overflow : report.overflows)
-        rows.push_back({translate("CheckText", "warning"), CheckName(ReadableScreenName(overflow.screen)), "\"" + overflow.text + "\"",
+        rows.push_back({translate("CheckText", "warning"), CheckName(ReadableScreenName(overflow.screen)),
+                        Filled(translate("CheckText", "\"%1\""), {overflow.text}),
                         "[" + overflow.fontSection + "] " + std::to_string(overflow.fontSize) + " px",
                         Filled(translate("CheckText", "%1 px wide in a box of %2 px"),
                                {std::to_string(overflow.textWidth), std::to_string(overflow.boxWidth)})});
@@ -192,14 +193,14 @@ std::string IniPart(const ThemeReport& report)
                               {report.iniFolder.empty() ? translate("CheckText", "(the working folder)") : report.iniFolder})
                        + "\n";
     for (const IniFileReport& ini : report.iniFiles) {
-        text += "\n  " + ini.path + ": ";
-        if (!ini.bFound) {
-            text += translate("CheckText", "missing; every key takes the program's default") + "\n";
+        const std::string state = !ini.bFound ? translate("CheckText", "missing; every key takes the program's default")
+                                  : ini.findings.empty()
+                                      ? Filled(translate("CheckText", "%1, every section and key is one the program reads"),
+                                               {CheckName(ini.encoding)})
+                                      : CheckName(ini.encoding);
+        text += "\n  " + Filled(translate("CheckText", "%1: %2"), {ini.path, state}) + "\n";
+        if (!ini.bFound)
             continue;
-        }
-        text += ini.findings.empty()
-                    ? Filled(translate("CheckText", "%1, every section and key is one the program reads"), {CheckName(ini.encoding)}) + "\n"
-                    : CheckName(ini.encoding) + "\n";
         std::vector<Row> rows;
         for (const IniFinding& finding : ini.findings)
             rows.push_back({Filled(translate("CheckText", "line %1"), {std::to_string(finding.line)}),

@@ -247,6 +247,14 @@
         <source>Screens:</source>
         <translation>Screens:</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>

@@ -247,6 +247,14 @@
         <source>Screens:</source>
         <translation>屏幕：</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandSyntax</name>
