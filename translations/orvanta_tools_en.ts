@@ -292,6 +292,81 @@
     </message>
 </context>
 <context>
+    <name>HtmlReport</name>
+    <message>
+        <source>before</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>after shown</source>
+        <translation>after shown</translation>
+    </message>
+    <message>
+        <source>onion</source>
+        <translation>onion</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>none found</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Pictures whose files differ</source>
+        <translation>Pictures whose files differ</translation>
+    </message>
+    <message>
+        <source>drawn in</source>
+        <translation>drawn in</translation>
+    </message>
+    <message>
+        <source>Ini values that differ</source>
+        <translation>Ini values that differ</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>section</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Theme differences</source>
+        <translation>Theme differences</translation>
+    </message>
+    <message>
+        <source>Changed beyond the limits.</source>
+        <translation>Changed beyond the limits.</translation>
+    </message>
+    <message>
+        <source>No change beyond the limits.</source>
+        <translation>No change beyond the limits.</translation>
+    </message>
+</context>
+<context>
     <name>ThemeCheck</name>
     <message>
         <source>missing</source>

@@ -292,6 +292,81 @@
     </message>
 </context>
 <context>
+    <name>HtmlReport</name>
+    <message>
+        <source>before</source>
+        <translation>修改前</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>修改后</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>after shown</source>
+        <translation>显示修改后</translation>
+    </message>
+    <message>
+        <source>onion</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>没有找到</translation>
+    </message>
+    <message>
+        <source>absent</source>
+        <translation>没有</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>没有</translation>
+    </message>
+    <message>
+        <source>Pictures whose files differ</source>
+        <translation>文件不同的图片</translation>
+    </message>
+    <message>
+        <source>drawn in</source>
+        <translation>画在</translation>
+    </message>
+    <message>
+        <source>Ini values that differ</source>
+        <translation>不同的 ini 值</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>section</source>
+        <translation>节</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>键</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>zh-CN</translation>
+    </message>
+    <message>
+        <source>Theme differences</source>
+        <translation>主题差异</translation>
+    </message>
+    <message>
+        <source>Changed beyond the limits.</source>
+        <translation>有超出限度的变化。</translation>
+    </message>
+    <message>
+        <source>No change beyond the limits.</source>
+        <translation>没有超出限度的变化。</translation>
+    </message>
+</context>
+<context>
     <name>ThemeCheck</name>
     <message>
         <source>missing</source>
@@ -869,7 +944,7 @@ picture files and the ini values</source>
     </message>
     <message>
         <source>%1 pixels changed in %2 x %3 at %4, %5</source>
-        <translation>在 %4, %5 处 %2 x %3 的范围内有 %1 个像素变化</translation>
+        <translation>%1 个像素有变化，范围 %2 x %3，位于 %4, %5</translation>
     </message>
     <message>
         <source>%1 (within the limits)</source>

@@ -2,6 +2,7 @@
 
 #include "ContactSheet.h"
 #include "DiffReport.h"
+#include "ProgramTexts.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -13,8 +14,11 @@ QString Html(const QString& text) { return text.toHtmlEscaped().replace(QLatin1C
 
 QString Html(const std::string& text) { return Html(QString::fromStdString(text)); }
 
+// A text of the report in the user's language, escaped for HTML.
+QString Said(const char* english) { return Html(ProgramTexts::translate("HtmlReport", english)); }
+
 constexpr const char* kHead = R"(<!DOCTYPE html>
-<html lang="en"><head><meta charset="utf-8"><title>Theme differences</title>
+<html lang="%1"><head><meta charset="utf-8"><title>%2</title>
 <style>
 body { font: 14px sans-serif; margin: 16px; background: #eceef1; color: #282c34; }
 section { background: #fff; margin: 0 0 16px; padding: 8px 12px; border-radius: 4px; }
@@ -29,7 +33,7 @@ img { display: block; image-rendering: pixelated; }
 table { border-collapse: collapse; }
 td, th { border: 1px solid #ccd; padding: 2px 6px; text-align: left; }
 </style></head><body>
-<h1>Theme differences</h1>
+<h1>%2</h1>
 )";
 
 // The slider reveals the after picture from the left; onion fades it in over the before one.
@@ -60,7 +64,7 @@ window.addEventListener('load', () => {
 QString Figure(const QString& file, const char* caption)
 {
     return QStringLiteral("<figure><img src=\"%1\" width=\"240\" height=\"320\" alt=\"%2\"><figcaption>%2</figcaption></figure>")
-        .arg(Html(file), QLatin1String(caption));
+        .arg(Html(file), Said(caption));
 }
 
 QString VariantSection(const VariantChange& change, const QString& summary)
@@ -70,28 +74,41 @@ QString VariantSection(const VariantChange& change, const QString& summary)
                        .arg(change.failed ? "changed" : "same", name, Html(change.label), Html(summary));
     if (change.before.isNull() || change.after.isNull() || change.changedPixels == 0)
         return html + QStringLiteral("</section>\n");
-    html += QStringLiteral("<div class=\"row\">") + Figure(change.name.c_str() + QStringLiteral("-before.png"), "before")
-            + Figure(change.name.c_str() + QStringLiteral("-after.png"), "after")
-            + Figure(change.name.c_str() + QStringLiteral("-difference.png"), "difference");
-    html += QStringLiteral("<figure><div class=\"compare\"><img src=\"%1-before.png\" width=\"240\" height=\"320\" alt=\"before\">"
-                           "<img class=\"top\" src=\"%1-after.png\" width=\"240\" height=\"320\" alt=\"after\"></div>"
-                           "<figcaption><input type=\"range\" min=\"0\" max=\"100\" value=\"50\" aria-label=\"after shown\"> "
-                           "<label><input type=\"checkbox\"> onion</label></figcaption></figure>")
-                .arg(name);
+    html += QStringLiteral("<div class=\"row\">")
+            + Figure(change.name.c_str() + QStringLiteral("-before.png"), QT_TRANSLATE_NOOP("HtmlReport", "before"))
+            + Figure(change.name.c_str() + QStringLiteral("-after.png"), QT_TRANSLATE_NOOP("HtmlReport", "after"))
+            + Figure(change.name.c_str() + QStringLiteral("-difference.png"), QT_TRANSLATE_NOOP("HtmlReport", "difference"));
+    html += QStringLiteral("<figure><div class=\"compare\"><img src=\"%1-before.png\" width=\"240\" height=\"320\" alt=\"%2\">"
+                           "<img class=\"top\" src=\"%1-after.png\" width=\"240\" height=\"320\" alt=\"%3\"></div>"
+                           "<figcaption><input type=\"range\" min=\"0\" max=\"100\" value=\"50\" aria-label=\"%4\"> "
+                           "<label><input type=\"checkbox\"> %5</label></figcaption></figure>")
+                .arg(name, Said(QT_TRANSLATE_NOOP("HtmlReport", "before")), Said(QT_TRANSLATE_NOOP("HtmlReport", "after")),
+                     Said(QT_TRANSLATE_NOOP("HtmlReport", "after shown")), Said(QT_TRANSLATE_NOOP("HtmlReport", "onion")));
     return html + QStringLiteral("</div></section>\n");
 }
 
-QString Found(const std::string& file) { return file.empty() ? QStringLiteral("<em>none found</em>") : Html(file); }
+QString Emphasised(const char* english) { return QStringLiteral("<em>%1</em>").arg(Said(english)); }
 
-QString Value(const std::optional<std::string>& value) { return value ? Html(*value) : QStringLiteral("<em>absent</em>"); }
+QString Found(const std::string& file)
+{
+    return file.empty() ? Emphasised(QT_TRANSLATE_NOOP("HtmlReport", "none found")) : Html(file);
+}
+
+QString Value(const std::optional<std::string>& value)
+{
+    return value ? Html(*value) : Emphasised(QT_TRANSLATE_NOOP("HtmlReport", "absent"));
+}
 
 QString Tables(const ThemeDiff& diff)
 {
-    QString html = QStringLiteral("<section><h2>Pictures whose files differ</h2>");
+    const QString none = QStringLiteral("<p>%1</p>").arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "none")));
+    QString html = QStringLiteral("<section><h2>%1</h2>").arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "Pictures whose files differ")));
     if (diff.pictures.empty())
-        html += QStringLiteral("<p>none</p>");
+        html += none;
     else
-        html += QStringLiteral("<table><tr><th>id</th><th>before</th><th>after</th><th>drawn in</th></tr>");
+        html += QStringLiteral("<table><tr><th>id</th><th>%1</th><th>%2</th><th>%3</th></tr>")
+                    .arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "before")), Said(QT_TRANSLATE_NOOP("HtmlReport", "after")),
+                         Said(QT_TRANSLATE_NOOP("HtmlReport", "drawn in")));
     for (const PictureChange& picture : diff.pictures) {
         QStringList variants;
         for (const std::string& name : picture.variants)
@@ -101,11 +118,14 @@ QString Tables(const ThemeDiff& diff)
     }
     if (!diff.pictures.empty())
         html += QStringLiteral("</table>");
-    html += QStringLiteral("</section>\n<section><h2>Ini values that differ</h2>");
+    html += QStringLiteral("</section>\n<section><h2>%1</h2>").arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "Ini values that differ")));
     if (diff.ini.empty())
-        html += QStringLiteral("<p>none</p>");
+        html += none;
     else
-        html += QStringLiteral("<table><tr><th>file</th><th>section</th><th>key</th><th>before</th><th>after</th></tr>");
+        html += QStringLiteral("<table><tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>")
+                    .arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "file")), Said(QT_TRANSLATE_NOOP("HtmlReport", "section")),
+                         Said(QT_TRANSLATE_NOOP("HtmlReport", "key")), Said(QT_TRANSLATE_NOOP("HtmlReport", "before")),
+                         Said(QT_TRANSLATE_NOOP("HtmlReport", "after")));
     for (const IniChange& change : diff.ini)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
                     .arg(Html(change.file), Html(change.section), Html(change.key), Value(change.before), Value(change.after));
@@ -119,10 +139,14 @@ QString Tables(const ThemeDiff& diff)
 QString WriteHtmlReport(const ThemeDiff& diff, const QString& folder)
 {
     if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create \"%1\"").arg(folder);
+        return QString::fromStdString(ProgramTexts::translate("orvanta-theme", "cannot create \"%1\"")).arg(folder);
     const QDir dir(folder);
-    QString html = QString::fromLatin1(kHead);
-    html += QStringLiteral("<p>%1</p>\n").arg(diff.Failed() ? "Changed beyond the limits." : "No change beyond the limits.");
+    // The page says which language it is in, for the browser's fonts and hyphenation.
+    QString html = QString::fromLatin1(kHead).arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "en")),
+                                                  Said(QT_TRANSLATE_NOOP("HtmlReport", "Theme differences")));
+    html += QStringLiteral("<p>%1</p>\n")
+                .arg(diff.Failed() ? Said(QT_TRANSLATE_NOOP("HtmlReport", "Changed beyond the limits."))
+                                   : Said(QT_TRANSLATE_NOOP("HtmlReport", "No change beyond the limits.")));
     for (const VariantChange& change : diff.variants) {
         if (change.changedPixels > 0) {
             const QString stem = dir.filePath(QString::fromStdString(change.name));
@@ -130,7 +154,8 @@ QString WriteHtmlReport(const ThemeDiff& diff, const QString& folder)
                 {&change.before, "-before.png"}, {&change.after, "-after.png"}, {&change.difference, "-difference.png"}};
             for (const auto& [picture, suffix] : pictures)
                 if (!SavePng(*picture, stem + QLatin1String(suffix)))
-                    return QStringLiteral("cannot write \"%1\"").arg(stem + QLatin1String(suffix));
+                    return QString::fromStdString(ProgramTexts::translate("orvanta-theme", "cannot write \"%1\""))
+                        .arg(stem + QLatin1String(suffix));
         }
         html += VariantSection(change, QString::fromStdString(VariantSummary(change)));
     }
@@ -139,6 +164,6 @@ QString WriteHtmlReport(const ThemeDiff& diff, const QString& folder)
     const QString index = dir.filePath(QStringLiteral("index.html"));
     QString error;
     if (!WriteWholeFile(index, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, &error))
-        return QStringLiteral("cannot write \"%1\": %2").arg(index, error);
+        return QString::fromStdString(ProgramTexts::translate("orvanta-theme", "cannot write \"%1\": %2")).arg(index, error);
     return QString();
 }
