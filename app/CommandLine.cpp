@@ -6,12 +6,12 @@ namespace {
 
 constexpr CommandOption kOrvantaOptions[] = {
     {"-C", "DIR", QT_TRANSLATE_NOOP("orvanta", "work in DIR: its cfg\\cfg.ini names the theme, its cfg\\ holds the phone pictures\n"
-                  "(default: the folder the program is started in)")},
+                                               "(default: the folder the program is started in)")},
 };
 
 constexpr CommandOption kOrvantaOperands[] = {
     {"FILE", nullptr, QT_TRANSLATE_NOOP("orvanta", "a document to open (the document holds nothing); a folder given alone, as a\n"
-                      "file manager's \"Open With\" passes it, is the working folder")},
+                                                   "file manager's \"Open With\" passes it, is the working folder")},
 };
 
 } // namespace

@@ -28,7 +28,7 @@ void NoWindowSystem(QtMsgType type, const QMessageLogContext& context, const QSt
     if (type == QtFatalMsg) {
         // The toolkit's own advice (reinstall) misleads; its warnings above say what it tried.
         const std::string advice = ProgramTexts::translate("orvanta", "no window can be opened here: no display is reachable (DISPLAY or WAYLAND_DISPLAY);\n"
-                                                                        "orvanta-render draws the preview without one");
+                                                                      "orvanta-render draws the preview without one");
         std::fprintf(stderr, "orvanta: %s\n", advice.c_str());
         std::_Exit(kExitStartFailed);
     }

@@ -32,7 +32,7 @@ CommandSyntax CheckSyntax()
     syntax.textContext = "orvanta-theme";
     syntax.summary = ProgramTexts::translate("orvanta-theme", "Reports what a theme lacks or has wrong, as the program's own lookup finds it");
     syntax.details = "\n" + ProgramTexts::translate("orvanta-theme", "  exit status: 0 nothing missing or broken (notes and warnings aside); 1 something is,\n"
-                     "  or the report cannot be written; 2 bad usage or a folder named here that does not exist\n");
+                                                                     "  or the report cannot be written; 2 bad usage or a folder named here that does not exist\n");
     return syntax;
 }
 

@@ -21,14 +21,14 @@ using ProgramTexts::translate;
 constexpr CommandOption kSnapshotOptions[] = {
     {"-C", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)")},
     {"--out", "SNAPDIR", QT_TRANSLATE_NOOP("orvanta-theme", "the folder to write: one PNG a contact-sheet variant, named by the screen's number\n"
-                         "and name and the state (01-main-menu.png, 01-main-menu-menu.png,\n"
-                         "08-file-manager-thumbnails.png, ...), and manifest.json")},
+                                                            "and name and the state (01-main-menu.png, 01-main-menu-menu.png,\n"
+                                                            "08-file-manager-thumbnails.png, ...), and manifest.json")},
 };
 
 constexpr CommandOption kDiffOptions[] = {
     {"--against", "SNAPDIR", QT_TRANSLATE_NOOP("orvanta-theme", "compare A with this snapshot instead of with B (the snapshot is the before)")},
     {"--threshold", "T", QT_TRANSLATE_NOOP("orvanta-theme", "0..1: how far a pixel's colour may move and still count as the same, as a fraction\n"
-                         "of the largest YIQ distance (pixelmatch's measure); default 0, any change")},
+                                                            "of the largest YIQ distance (pixelmatch's measure); default 0, any change")},
     {"--max-diff-pixels", "N", QT_TRANSLATE_NOOP("orvanta-theme", "changed pixels a variant may have and still pass; default 0")},
     {"--out", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "write the before, after and difference pictures and DIR/index.html")},
     {"--json", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "print one JSON object instead of the lines")},
@@ -57,9 +57,9 @@ CommandSyntax DiffSyntax()
     syntax.fewestOperands = 1;
     syntax.mostOperands = 2;
     syntax.summary = translate("orvanta-theme", "compare two themes, or a theme with a snapshot: the pixels of every variant, the\n"
-                                          "picture files and the ini values");
+                                                "picture files and the ini values");
     syntax.details = translate("orvanta-theme", "  exit status: 0 nothing changed beyond the limits; 1 something did, or the report cannot be\n"
-                                          "  written; 2 bad usage or a folder or snapshot that cannot be read\n");
+                                                "  written; 2 bad usage or a folder or snapshot that cannot be read\n");
     syntax.operandHelp = kDiffOperands;
     return syntax;
 }

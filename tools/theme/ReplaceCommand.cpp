@@ -52,7 +52,7 @@ CommandSyntax ReplaceSyntax()
     syntax.fewestOperands = 2;
     syntax.mostOperands = 2;
     syntax.summary = ProgramTexts::translate("orvanta-theme", "put FILE into the theme as picture ID, moving aside every file of that id the\n"
-                                                      "lookup would find first");
+                                                              "lookup would find first");
     syntax.operandHelp = kReplaceOperands;
     syntax.details = ProgramTexts::translate("orvanta-theme", kEditDetails);
     return syntax;
