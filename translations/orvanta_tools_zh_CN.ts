@@ -642,9 +642,9 @@ Blank lines and lines starting with # are skipped; after each event the pending 
   key NAME       按下一个键；NAME 不分大小写：%1
   keyup NAME     松开这个键
   keyflags 0xHHHH  原始的按键标志字；带 0x8000 位时是松开
-  wheel DELTA    一步：大于 0 调信号图片（0 到 5），否则调电池（0 到 3）
+  wheel DELTA    滚动一步：大于 0 时调信号图片（0 到 5），否则调电池图片（0 到 3）
   shot FILE.png  把窗格现在的样子写出来
-空行和以 # 开头的行跳过；每个事件之后画出待画的重绘。
+空行和以 # 开头的行跳过；每个事件之后，把等待中的重绘画出来。
 </translation>
     </message>
     <message>
