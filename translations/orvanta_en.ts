@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>程序自己的图片 (工作文件夹的 cfg\)</source>
-        <translation>The program's own pictures (cfg\ of the working folder)</translation>
+        <translation>The program&apos;s own pictures (cfg\ of the working folder)</translation>
     </message>
     <message>
         <source>用安装的</source>
@@ -668,7 +668,7 @@ Open Theme Folder</translation>
     <message>
         <source>重新读入主题的图片和 ini 文件，连同布局
 重新载入主题</source>
-        <translation>Read the theme's pictures and ini files again, the layout included
+        <translation>Read the theme&apos;s pictures and ini files again, the layout included
 Reload Theme</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@ Thumbnails</translation>
     <message>
         <source>在预览旁显示另一个工作文件夹的主题
 与主题比较</source>
-        <translation>Show another working folder's theme beside the preview
+        <translation>Show another working folder&apos;s theme beside the preview
 Compare with Theme</translation>
     </message>
     <message>
@@ -722,7 +722,7 @@ Close Comparison</translation>
     <message>
         <source>参考主题的手机显示在旁边
 并排</source>
-        <translation>The reference theme's phone beside this one
+        <translation>The reference theme&apos;s phone beside this one
 Side by Side</translation>
     </message>
     <message>
