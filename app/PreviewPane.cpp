@@ -6,6 +6,7 @@
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
 #include "RecordedPaint.h"
+#include "ShellPathCaptions.h"
 #include "ThemeWatcher.h"
 #include "ViewInput.h"
 
@@ -26,6 +27,7 @@ constexpr const char* kPhoneBodyPicture = "cfg\\2.png";
 CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
 {
     m_pView = std::make_unique<CLumvexView>(*m_pCanvas);
+    m_pView->SetPathCaptions(ShellPathCaptions());
     m_pWatcher = new ThemeWatcher(
         [this] {
             return std::vector<std::string>{m_pView->m_strIconPath, "default_icons\\", m_pView->m_strIniPath, "cfg\\"};

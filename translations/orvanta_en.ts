@@ -984,6 +984,21 @@ Flicker</translation>
     </message>
 </context>
 <context>
+    <name>PathCaptions</name>
+    <message>
+        <source>图标路径：</source>
+        <translation>Icon folder:</translation>
+    </message>
+    <message>
+        <source>ini路径：</source>
+        <translation>Ini folder:</translation>
+    </message>
+    <message>
+        <source>桌面壁纸路径:</source>
+        <translation>Wallpaper:</translation>
+    </message>
+</context>
+<context>
     <name>ProgramPictureNote</name>
     <message>
         <source>用 orvanta-theme template 文件夹 写一个完整的工作文件夹。</source>

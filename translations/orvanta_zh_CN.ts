@@ -984,6 +984,21 @@
     </message>
 </context>
 <context>
+    <name>PathCaptions</name>
+    <message>
+        <source>图标路径：</source>
+        <translation>图标路径：</translation>
+    </message>
+    <message>
+        <source>ini路径：</source>
+        <translation>ini路径：</translation>
+    </message>
+    <message>
+        <source>桌面壁纸路径:</source>
+        <translation>桌面壁纸路径:</translation>
+    </message>
+</context>
+<context>
     <name>ProgramPictureNote</name>
     <message>
         <source>用 orvanta-theme template 文件夹 写一个完整的工作文件夹。</source>
