@@ -60,3 +60,5 @@ enum : int {
 inline constexpr int kRecentFileCount = 4;
 inline constexpr int kRecentThemeFolderCount = 6;
 inline constexpr int kLargestZoom = 4;
+// Fitting a phone into a collapsed pane stops here.
+inline constexpr double kSmallestZoom = 0.1;

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <cmath>
+
 QImage DifferencePicture(const QImage& theme, const QImage& reference)
 {
     const QImage a = theme.convertToFormat(QImage::Format_RGB32);
@@ -44,14 +46,14 @@ void ComparePane::SetMode(CompareMode mode)
     update();
 }
 
-void ComparePane::Show(const QImage& theme, const QImage& reference, int nZoom)
+void ComparePane::Show(const QImage& theme, const QImage& reference, double zoom)
 {
     m_theme = theme;
     m_reference = reference;
     if (m_mode == CompareMode::Difference)
         m_difference = DifferencePicture(theme, reference);
-    m_nZoom = nZoom;
-    setMinimumSize(theme.width() * nZoom, theme.height() * nZoom);
+    m_zoom = zoom;
+    setMinimumSize(int(std::ceil(theme.width() * zoom)), int(std::ceil(theme.height() * zoom)));
     update();
 }
 
@@ -68,13 +70,14 @@ QImage ComparePane::Picture() const
 bool ComparePane::event(QEvent* event)
 {
     // Every handler downstream works in pane pixels, whatever the zoom.
-    return DeliverZoomedInput(*event, m_scanCodes, m_nZoom, m_onInput) || QWidget::event(event);
+    return DeliverZoomedInput(*event, m_scanCodes, m_zoom, m_onInput) || QWidget::event(event);
 }
 
 void ComparePane::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.scale(m_nZoom, m_nZoom);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_zoom < 1);
+    painter.scale(m_zoom, m_zoom);
     painter.drawImage(0, 0, Picture());
 }

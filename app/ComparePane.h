@@ -28,7 +28,7 @@ public:
     void SetMode(CompareMode mode);
     CompareMode Mode() const { return m_mode; }
     // The two panes as last painted, and the zoom they are shown at.
-    void Show(const QImage& theme, const QImage& reference, int nZoom);
+    void Show(const QImage& theme, const QImage& reference, double zoom);
     // What the pane shows now, one pixel per pane pixel.
     QImage Picture() const;
 
@@ -40,7 +40,7 @@ private:
     QImage m_theme, m_reference, m_difference;
     CompareMode m_mode = CompareMode::SideBySide;
     bool m_bShowingReference = true;
-    int m_nZoom = 1;
+    double m_zoom = 1;
     QTimer m_flicker;
     InputHandler m_onInput;
     ScanCodeSource m_scanCodes;

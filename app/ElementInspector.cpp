@@ -53,28 +53,28 @@ QString FoundText(FoundAs found)
 {
     switch (found) {
     case FoundAs::Found:
-        return QStringLiteral("找到");
+        return CElementInspector::tr("找到");
     case FoundAs::LetterCase:
-        return QStringLiteral("大小写不同");
+        return CElementInspector::tr("大小写不同");
     case FoundAs::DefaultIcons:
-        return QStringLiteral("default_icons\\ 占位");
+        return CElementInspector::tr("default_icons\\ 占位");
     case FoundAs::Missing:
-        return QStringLiteral("缺失");
+        return CElementInspector::tr("缺失");
     case FoundAs::Undecodable:
-        return QStringLiteral("无法解码");
+        return CElementInspector::tr("无法解码");
     }
     return {};
 }
 
 std::optional<bool> AskSize(QWidget* parent, PictureSize own, PictureSize table)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("替换图片"),
-                    QStringLiteral("图片为 %1，图片表中的尺寸为 %2。")
+    QMessageBox box(QMessageBox::Question, CElementInspector::tr("替换图片"),
+                    CElementInspector::tr("图片为 %1，图片表中的尺寸为 %2。")
                         .arg(SizeText(own.width, own.height), SizeText(table.width, table.height)),
                     QMessageBox::Cancel, parent);
-    QPushButton* scale = box.addButton(QStringLiteral("缩放到 %1").arg(SizeText(table.width, table.height)),
+    QPushButton* scale = box.addButton(CElementInspector::tr("缩放到 %1").arg(SizeText(table.width, table.height)),
                                        QMessageBox::AcceptRole);
-    QPushButton* keep = box.addButton(QStringLiteral("保持原样"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(CElementInspector::tr("保持原样"), QMessageBox::AcceptRole);
     box.exec();
     if (box.clickedButton() == scale)
         return true;
@@ -87,13 +87,13 @@ std::optional<bool> AskSize(QWidget* parent, PictureSize own, PictureSize table)
 
 CElementInspector::CElementInspector(CMainFrame& frame, QSettings& settings)
     : QObject(&frame), m_frame(frame), m_preview(*frame.PreviewPane()), m_settings(settings),
-      m_pDock(new QDockWidget(QStringLiteral("元素"), &frame)), m_pList(new QTreeWidget)
+      m_pDock(new QDockWidget(tr("元素"), &frame)), m_pList(new QTreeWidget)
 {
     m_askSize = [this](PictureSize own, PictureSize table) { return AskSize(&m_frame, own, table); };
     m_pDock->setObjectName(QStringLiteral("elementDock"));
-    m_pList->setHeaderLabels({QStringLiteral("种类"), QStringLiteral("名称"), QStringLiteral("文件"),
-                              QStringLiteral("来源"), QStringLiteral("矩形"), QStringLiteral("尺寸"),
-                              QStringLiteral("表中尺寸"), QStringLiteral("字体")});
+    m_pList->setHeaderLabels({tr("种类"), tr("名称"), tr("文件"),
+                              tr("来源"), tr("矩形"), tr("尺寸"),
+                              tr("表中尺寸"), tr("字体")});
     m_pList->setRootIsDecorated(false);
     m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pDock->setWidget(m_pList);
@@ -171,23 +171,22 @@ void CElementInspector::OnPointer(const ViewInput& input)
 
 QString CElementInspector::Describe(const PaintedElement& element)
 {
-    const QString rect = QStringLiteral("矩形 ") + RectText(element.rect);
+    const QString rect = tr("矩形 %1").arg(RectText(element.rect));
     switch (element.drawn.kind) {
     case DrawnElement::Kind::Picture: {
-        QString text = Q(element.name) + QStringLiteral("  ") + ShownFile(element) + QStringLiteral(" (")
-                       + FoundText(element.found) + QStringLiteral(")  ") + rect;
+        QString text = QStringLiteral("%1  %2 (%3)  %4").arg(Q(element.name), ShownFile(element), FoundText(element.found), rect);
         if (!element.drawn.picture.IsEmpty())
-            text += QStringLiteral("  尺寸 ") + SizeText(element.width, element.height);
+            text += tr("  尺寸 %1").arg(SizeText(element.width, element.height));
         if (element.tableWidth > 0)
-            text += QStringLiteral("  表中 ") + SizeText(element.tableWidth, element.tableHeight);
+            text += tr("  表中 %1").arg(SizeText(element.tableWidth, element.tableHeight));
         return text;
     }
     case DrawnElement::Kind::Text:
-        return QStringLiteral("文字 “") + Q(element.drawn.text) + QStringLiteral("”  字体 ")
-               + (element.drawn.fontSection ? QString::fromLatin1(element.drawn.fontSection) : QStringLiteral("-"))
-               + QStringLiteral("  ") + rect;
+        return tr("文字 “%1”  字体 %2  %3")
+            .arg(Q(element.drawn.text),
+                 element.drawn.fontSection ? QString::fromLatin1(element.drawn.fontSection) : QStringLiteral("-"), rect);
     case DrawnElement::Kind::Fill:
-        return QStringLiteral("填充 ") + Q(element.name) + QStringLiteral("  ") + rect;
+        return tr("填充 %1  %2").arg(Q(element.name), rect);
     }
     return {};
 }
@@ -199,7 +198,7 @@ void CElementInspector::Inspect(int x, int y)
     if (!under) {
         m_preview.Canvas().SetOutline(std::nullopt);
         QToolTip::hideText();
-        Say(QStringLiteral("X = %1 Y = %2  (没有元素)").arg(x).arg(y));
+        Say(tr("X = %1 Y = %2  (没有元素)").arg(x).arg(y));
         return;
     }
     const PaintedElement& element = elements[*under];
@@ -222,10 +221,10 @@ void CElementInspector::ShowMenuFor(const PaintedElement& element, const QPoint&
     const QString file = element.file.empty() ? QString() : QFileInfo(Q(ResolvePath(element.file))).absoluteFilePath();
     const bool bThemePicture = element.IsPicture() && !element.drawn.themeId.empty();
     QMenu menu;
-    QAction* open = menu.addAction(QStringLiteral("打开图片"));
-    QAction* reveal = menu.addAction(QStringLiteral("在文件夹中显示"));
-    QAction* copy = menu.addAction(QStringLiteral("复制 ID"));
-    QAction* replace = menu.addAction(QStringLiteral("替换图片..."));
+    QAction* open = menu.addAction(tr("打开图片"));
+    QAction* reveal = menu.addAction(tr("在文件夹中显示"));
+    QAction* copy = menu.addAction(tr("复制 ID"));
+    QAction* replace = menu.addAction(tr("替换图片..."));
     open->setEnabled(!file.isEmpty());
     reveal->setEnabled(!file.isEmpty());
     replace->setEnabled(bThemePicture);
@@ -237,8 +236,8 @@ void CElementInspector::ShowMenuFor(const PaintedElement& element, const QPoint&
     } else if (chosen == copy) {
         QGuiApplication::clipboard()->setText(Q(element.name));
     } else if (chosen == replace) {
-        const QString picture = QFileDialog::getOpenFileName(&m_frame, QStringLiteral("替换图片"), QString(),
-                                                             QStringLiteral("图片 (*.png *.gif *.bmp *.jpg *.jpeg)"));
+        const QString picture = QFileDialog::getOpenFileName(&m_frame, tr("替换图片"), QString(),
+                                                             tr("图片 (*.png *.gif *.bmp *.jpg *.jpeg)"));
         if (!picture.isEmpty())
             ReplaceElement(element, picture);
     }
@@ -249,7 +248,7 @@ bool CElementInspector::ReplaceAt(int x, int y, const QString& file)
     const std::vector<PaintedElement>& elements = Elements();
     const std::optional<std::size_t> under = ThemePictureUnder(elements, x, y);
     if (!under) {
-        Say(QStringLiteral("未替换：此处没有主题图片。"));
+        Say(tr("未替换：此处没有主题图片。"));
         return false;
     }
     return ReplaceElement(PaintedElement(elements[*under]), file);
@@ -260,7 +259,7 @@ bool CElementInspector::ReplaceElement(const PaintedElement& element, const QStr
     const std::string id = element.drawn.themeId;
     const std::optional<PictureSize> own = PictureFileSize(file.toStdString());
     if (!own) {
-        Say(QStringLiteral("未替换：“%1”不是可显示的图片（PNG、GIF、BMP 或 JPEG）。").arg(QFileInfo(file).fileName()));
+        Say(tr("未替换：“%1”不是可显示的图片（PNG、GIF、BMP 或 JPEG）。").arg(QFileInfo(file).fileName()));
         return false;
     }
     std::optional<PictureSize> table;
@@ -270,14 +269,14 @@ bool CElementInspector::ReplaceElement(const PaintedElement& element, const QStr
     if (table && *own != *table) {
         const std::optional<bool> answer = m_askSize(*own, *table);
         if (!answer) {
-            Say(QStringLiteral("未替换。"));
+            Say(tr("未替换。"));
             return false;
         }
         bScale = *answer;
     }
     const EditOutcome outcome = ReplacePicture(id, file.toStdString(), m_preview.View().ThemeImageCandidates(id),
                                                table, bScale);
-    Say((outcome.bDone ? QString() : QStringLiteral("未替换：")) + Q(outcome.message));
+    Say((outcome.bDone ? QString() : tr("未替换：")) + Q(outcome.message));
     UpdateUndo();
     if (outcome.bDone)
         m_preview.Invalidate(true);
@@ -287,7 +286,7 @@ bool CElementInspector::ReplaceElement(const PaintedElement& element, const QStr
 bool CElementInspector::Undo()
 {
     const EditOutcome outcome = UndoReplace();
-    Say((outcome.bDone ? QString() : QStringLiteral("未撤消：")) + Q(outcome.message));
+    Say((outcome.bDone ? QString() : tr("未撤消：")) + Q(outcome.message));
     UpdateUndo();
     if (outcome.bDone)
         m_preview.Invalidate(true);
@@ -315,9 +314,9 @@ void CElementInspector::FillList()
     m_pList->clear();
     for (const PaintedElement& element : m_preview.Elements()) {
         const bool bPicture = element.IsPicture();
-        const char* kinds[] = {"图片", "文字", "填充"};
+        const char* kinds[] = {QT_TR_NOOP("图片"), QT_TR_NOOP("文字"), QT_TR_NOOP("填充")};
         auto* row = new QTreeWidgetItem(QStringList{
-            QString::fromUtf8(kinds[int(element.drawn.kind)]),
+            tr(kinds[int(element.drawn.kind)]),
             Q(element.name),
             bPicture ? ShownFile(element) : QString(),
             bPicture ? FoundText(element.found) : QString(),

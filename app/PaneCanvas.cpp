@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <cmath>
+
 PaneCanvas::PaneCanvas(QWidget* parent)
     : QWidget(parent), m_host(1, 1), m_scanCodes(ScanCodeSourceOf(QGuiApplication::platformName()))
 {
@@ -48,13 +50,18 @@ void PaneCanvas::SetStatusText(const std::string& text)
         m_onStatus(text);
 }
 
-void PaneCanvas::SetZoom(int nZoom)
+void PaneCanvas::SetZoom(double zoom)
 {
-    if (nZoom < 1 || nZoom == m_nZoom)
+    if (zoom <= 0 || zoom == m_zoom)
         return;
-    m_nZoom = nZoom;
-    m_host.Buffer().Resize((width() + nZoom - 1) / nZoom, (height() + nZoom - 1) / nZoom);
+    m_zoom = zoom;
+    ResizeBuffer(size());
     Invalidate(true);
+}
+
+void PaneCanvas::ResizeBuffer(const QSize& shown)
+{
+    m_host.Buffer().Resize(int(std::ceil(shown.width() / m_zoom)), int(std::ceil(shown.height() / m_zoom)));
 }
 
 bool PaneCanvas::event(QEvent* event)
@@ -67,7 +74,7 @@ bool PaneCanvas::event(QEvent* event)
         return true;
     }
     // Every handler downstream works in pane pixels, whatever the zoom.
-    return DeliverZoomedInput(*event, m_scanCodes, m_nZoom, m_onInput) || QWidget::event(event);
+    return DeliverZoomedInput(*event, m_scanCodes, m_zoom, m_onInput) || QWidget::event(event);
 }
 
 void PaneCanvas::paintEvent(QPaintEvent*)
@@ -76,8 +83,9 @@ void PaneCanvas::paintEvent(QPaintEvent*)
     m_host.PaintPending();
     m_bPainting = false;
     QPainter painter(this);
-    // Without smoothing the scale is nearest-neighbour: pixels stay sharp.
-    painter.scale(m_nZoom, m_nZoom);
+    // Whole zooms are nearest-neighbour, so pixels stay sharp; a phone shrunk to fit is smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_zoom < 1);
+    painter.scale(m_zoom, m_zoom);
     painter.drawImage(0, 0, m_host.Buffer().Pixels());
     if (m_outline) {
         // Two contrasting lines stay visible on any theme colour.
@@ -100,7 +108,7 @@ void PaneCanvas::SetOutline(const std::optional<Rect>& outline)
 
 QPoint PaneCanvas::ToPane(const QPoint& position) const
 {
-    return QPoint(Unzoomed(position.x(), m_nZoom), Unzoomed(position.y(), m_nZoom));
+    return QPoint(Unzoomed(position.x(), m_zoom), Unzoomed(position.y(), m_zoom));
 }
 
 void PaneCanvas::SetDropHandler(DropHandler handler)
@@ -135,8 +143,7 @@ void PaneCanvas::contextMenuEvent(QContextMenuEvent* event)
 
 void PaneCanvas::resizeEvent(QResizeEvent* event)
 {
-    m_host.Buffer().Resize((event->size().width() + m_nZoom - 1) / m_nZoom,
-                           (event->size().height() + m_nZoom - 1) / m_nZoom);
+    ResizeBuffer(event->size());
     // The whole pane is drawn again after a resize, as a view window redraws on resizing.
     Invalidate(true);
 }

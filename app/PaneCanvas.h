@@ -43,8 +43,8 @@ public:
 
     bool RepaintPending() const { return m_host.IsDirty(); }
     // Each pane pixel is shown as zoom x zoom screen pixels; pointer input is mapped back.
-    void SetZoom(int nZoom);
-    int Zoom() const { return m_nZoom; }
+    void SetZoom(double zoom);
+    double Zoom() const { return m_zoom; }
     const QImage& Pixels() { return m_host.Buffer().Pixels(); }
     BackBuffer& Buffer() { return m_host.Buffer(); }
     // Pane pixels for a widget position.
@@ -59,6 +59,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The pane pixels that `shown` widget pixels cover at the zoom.
+    void ResizeBuffer(const QSize& shown);
     OffscreenHost m_host;
     InputHandler m_onInput;
     StatusHandler m_onStatus;
@@ -68,5 +70,5 @@ private:
     std::optional<Rect> m_outline;
     ScanCodeSource m_scanCodes;
     bool m_bPainting = false;
-    int m_nZoom = 1;
+    double m_zoom = 1;
 };

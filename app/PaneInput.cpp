@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace {
 
 constexpr quint32 kEvdevOffset = 8;
@@ -187,22 +189,22 @@ std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource sour
     }
 }
 
-int Unzoomed(int nPosition, int nZoom) { return nPosition >= 0 ? nPosition / nZoom : -((-nPosition + nZoom - 1) / nZoom); }
+int Unzoomed(int nPosition, double zoom) { return int(std::floor(nPosition / zoom)); }
 
-std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, int nZoom)
+std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, double zoom)
 {
     std::optional<ViewInput> input = TranslateInput(event, source);
     if (input) {
-        input->x = Unzoomed(input->x, nZoom);
-        input->y = Unzoomed(input->y, nZoom);
+        input->x = Unzoomed(input->x, zoom);
+        input->y = Unzoomed(input->y, zoom);
     }
     return input;
 }
 
-bool DeliverZoomedInput(QEvent& event, ScanCodeSource source, int nZoom,
+bool DeliverZoomedInput(QEvent& event, ScanCodeSource source, double zoom,
                         const std::function<void(const ViewInput&)>& deliver)
 {
-    const std::optional<ViewInput> input = TranslateZoomedInput(event, source, nZoom);
+    const std::optional<ViewInput> input = TranslateZoomedInput(event, source, zoom);
     if (!input)
         return false;
     if (deliver)

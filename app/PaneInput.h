@@ -31,12 +31,12 @@ std::optional<int> WheelDelta(const QWheelEvent& event);
 // wheel events without movement.
 std::optional<ViewInput> TranslateInput(const QEvent& event, ScanCodeSource source);
 
-// A widget position at `nZoom` as a pane position; a pointer dragged off to the left or top stays negative.
-int Unzoomed(int nPosition, int nZoom);
+// A widget position at `zoom` as a pane position; a pointer dragged off to the left or top stays negative.
+int Unzoomed(int nPosition, double zoom);
 
-// TranslateInput for a widget that shows the pane at `nZoom` times its size: positions in pane pixels.
-std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, int nZoom);
+// TranslateInput for a widget that shows the pane at `zoom` times its size: positions in pane pixels.
+std::optional<ViewInput> TranslateZoomedInput(const QEvent& event, ScanCodeSource source, double zoom);
 
 // TranslateZoomedInput handed to `deliver` (when set) and the event accepted; false for an event that is no input.
-bool DeliverZoomedInput(QEvent& event, ScanCodeSource source, int nZoom,
+bool DeliverZoomedInput(QEvent& event, ScanCodeSource source, double zoom,
                         const std::function<void(const ViewInput&)>& deliver);

@@ -6,6 +6,7 @@
 #include "PaneCanvas.h"
 #include "PanePrinting.h"
 #include "RecordedPaint.h"
+#include "ShellPathCaptions.h"
 #include "ThemeWatcher.h"
 #include "ViewInput.h"
 
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +28,7 @@ constexpr const char* kPhoneBodyPicture = "cfg\\2.png";
 CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
 {
     m_pView = std::make_unique<CLumvexView>(*m_pCanvas);
+    m_pView->SetPathCaptions(ShellPathCaptions());
     m_pWatcher = new ThemeWatcher(
         [this] {
             return std::vector<std::string>{m_pView->m_strIconPath, "default_icons\\", m_pView->m_strIniPath, "cfg\\"};
@@ -102,9 +105,9 @@ void CPreviewPane::ReloadTheme()
 
 bool CPreviewPane::Print(QPrinter& printer) { return PrintPicture(printer, m_pCanvas->Pixels()); }
 
-void CPreviewPane::SetZoom(int nZoom)
+void CPreviewPane::SetZoom(double zoom)
 {
-    m_pCanvas->SetZoom(nZoom);
+    m_pCanvas->SetZoom(zoom);
     FitToPhone();
     CentreDisplay();
 }
@@ -116,20 +119,20 @@ void CPreviewPane::Deliver(const ViewInput& input)
         m_onInput(input);
 }
 
-int CPreviewPane::Zoom() const { return m_pCanvas->Zoom(); }
+double CPreviewPane::Zoom() const { return m_pCanvas->Zoom(); }
 
 void CPreviewPane::FitToPhone()
 {
     const Rect extent = m_pView->PaneExtent();
-    const int nZoom = m_pCanvas->Zoom();
-    m_pCanvas->resize(extent.Width() * nZoom, extent.Height() * nZoom);
+    const double zoom = m_pCanvas->Zoom();
+    m_pCanvas->resize(int(std::ceil(extent.Width() * zoom)), int(std::ceil(extent.Height() * zoom)));
 }
 
 void CPreviewPane::CentreDisplay()
 {
-    const int nZoom = m_pCanvas->Zoom();
-    const int x = (m_pView->m_nScreenLeft + kDisplayWidth / 2) * nZoom;
-    const int y = (m_pView->m_nScreenTop + kDisplayHeight / 2) * nZoom;
+    const double zoom = m_pCanvas->Zoom();
+    const int x = int((m_pView->m_nScreenLeft + kDisplayWidth / 2) * zoom);
+    const int y = int((m_pView->m_nScreenTop + kDisplayHeight / 2) * zoom);
     horizontalScrollBar()->setValue(x - viewport()->width() / 2);
     verticalScrollBar()->setValue(y - viewport()->height() / 2);
 }
@@ -142,13 +145,13 @@ void CPreviewPane::resizeEvent(QResizeEvent* event)
 
 QPoint CPreviewPane::DisplayCentreInViewport() const
 {
-    const int nZoom = m_pCanvas->Zoom();
-    const QPoint centre((m_pView->m_nScreenLeft + kDisplayWidth / 2) * nZoom,
-                        (m_pView->m_nScreenTop + kDisplayHeight / 2) * nZoom);
+    const double zoom = m_pCanvas->Zoom();
+    const QPoint centre(int((m_pView->m_nScreenLeft + kDisplayWidth / 2) * zoom),
+                        int((m_pView->m_nScreenTop + kDisplayHeight / 2) * zoom));
     return m_pCanvas->mapTo(viewport(), centre);
 }
 
-int CPreviewPane::FitZoom() const
+double CPreviewPane::FitZoom() const
 {
     // The phone alone, not the path labels beside it.
     Image body;
@@ -156,6 +159,8 @@ int CPreviewPane::FitZoom() const
     const int width = std::max(int(body.GetWidth()), m_pView->m_nScreenLeft + kDisplayWidth);
     const int height = std::max(int(body.GetHeight()), m_pView->m_nScreenTop + kDisplayHeight);
     const QSize room = maximumViewportSize();
+    if (width > room.width() || height > room.height())
+        return std::max(kSmallestZoom, std::min(double(room.width()) / width, double(room.height()) / height));
     int nZoom = 1;
     while (nZoom < kLargestZoom && width * (nZoom + 1) <= room.width() && height * (nZoom + 1) <= room.height())
         ++nZoom;

@@ -40,11 +40,13 @@ public:
     // Prints what the pane shows.
     bool Print(QPrinter& printer);
 
-    // 1 to kLargestZoom; the pane grows with it and scrolls, the display kept in the middle.
-    void SetZoom(int nZoom);
-    int Zoom() const;
-    // The largest zoom at which the whole phone fits the visible part of the pane.
-    int FitZoom() const;
+    // Up to kLargestZoom; the pane grows with it and scrolls, the display kept in the middle.
+    // Whole zooms show the pane's pixels as they are; below 1 the phone is shrunk to fit.
+    void SetZoom(double zoom);
+    double Zoom() const;
+    // The largest whole zoom at which the whole phone fits the visible part of the pane, or the
+    // fraction below 1 at which it fits when even 1 is too large.
+    double FitZoom() const;
     // The display's centre in viewport pixels.
     QPoint DisplayCentreInViewport() const;
     // What the pane's contents want at zoom 1, frame included.

@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,10 +46,12 @@ CPreviewTools::CPreviewTools(CMainFrame& frame, QSettings& settings)
       m_pZoomReadout(new QLabel)
 {
     CPreviewPane& preview = *frame.PreviewPane();
+    // A zoom that fits a small window is none of the whole ones in the menu.
+    m_pZoomGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     m_pZoomReadout->setAlignment(Qt::AlignCenter);
     m_pZoomReadout->setToolTip(tr("预览的缩放倍数（Ctrl+滚轮缩放）"));
     frame.StatusBar()->insertPermanentWidget(1, m_pZoomReadout);
-    connect(&preview, &CPreviewPane::ZoomStepRequested, this, [this](int nStep) { SetZoom(Zoom() + nStep); });
+    connect(&preview, &CPreviewPane::ZoomStepRequested, this, [this](int nStep) { StepZoom(nStep); });
     m_pCheckPanel = new CThemeCheckPanel(preview.View(), [&preview](int nScreen) {
         preview.View().ChangeScreen(nScreen);
         preview.Invalidate(true);
@@ -79,8 +82,8 @@ void CPreviewTools::ConnectCommands()
     m_frame.SetCommandHandler(ID_FILE_SAVE_PREVIEW, [this] { OnSavePreview(); });
     m_frame.SetCommandHandler(ID_FILE_COPY_PREVIEW, [this] { CopyPreview(); });
     m_frame.SetCommandHandler(ID_FILE_EXPORT_SCREENS, [this] { OnExportScreens(); });
-    m_frame.SetCommandHandler(ID_VIEW_ZOOM_IN, [this] { SetZoom(Zoom() + 1); });
-    m_frame.SetCommandHandler(ID_VIEW_ZOOM_OUT, [this] { SetZoom(Zoom() - 1); });
+    m_frame.SetCommandHandler(ID_VIEW_ZOOM_IN, [this] { StepZoom(1); });
+    m_frame.SetCommandHandler(ID_VIEW_ZOOM_OUT, [this] { StepZoom(-1); });
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_RESET, [this] { SetZoom(1); });
     m_frame.SetCommandHandler(ID_VIEW_ZOOM_FIT, [this] { FitToWindow(); });
     m_frame.SetCommandHandler(ID_VIEW_RELOAD_THEME, [this] {
@@ -107,20 +110,32 @@ void CPreviewTools::ConnectCommands()
             [this, check] { check->setChecked(!m_pCheckPanel->isHidden()); });
 }
 
-void CPreviewTools::SetZoom(int nZoom)
+void CPreviewTools::SetZoom(double zoom)
 {
-    nZoom = std::clamp(nZoom, 1, kLargestZoom);
-    m_frame.PreviewPane()->SetZoom(nZoom);
-    m_frame.Command(ID_VIEW_ZOOM_1 + nZoom - 1)->setChecked(true);
-    m_frame.Command(ID_VIEW_ZOOM_IN)->setEnabled(nZoom < kLargestZoom);
-    m_frame.Command(ID_VIEW_ZOOM_OUT)->setEnabled(nZoom > 1);
-    StoreSetting(m_settings, QString::fromLatin1(kZoomKey), nZoom);
-    m_pZoomReadout->setText(tr("%1%").arg(nZoom * 100));
+    zoom = std::clamp(zoom, kSmallestZoom, double(kLargestZoom));
+    m_frame.PreviewPane()->SetZoom(zoom);
+    const bool bWhole = zoom >= 1 && zoom == std::floor(zoom);
+    if (bWhole) {
+        m_frame.Command(ID_VIEW_ZOOM_1 + int(zoom) - 1)->setChecked(true);
+        StoreSetting(m_settings, QString::fromLatin1(kZoomKey), int(zoom));
+    } else if (QAction* checked = m_pZoomGroup->checkedAction()) {
+        checked->setChecked(false);
+    }
+    m_frame.Command(ID_VIEW_ZOOM_IN)->setEnabled(zoom < kLargestZoom);
+    m_frame.Command(ID_VIEW_ZOOM_OUT)->setEnabled(zoom > 1);
+    m_pZoomReadout->setText(tr("%1%").arg(std::lround(zoom * 100)));
+}
+
+void CPreviewTools::StepZoom(int nStep)
+{
+    // From a fitted fraction the steps go on from the whole zooms around it.
+    const double zoom = Zoom();
+    SetZoom(nStep > 0 ? std::floor(zoom) + nStep : std::ceil(zoom) + nStep);
 }
 
 void CPreviewTools::FitToWindow() { SetZoom(m_frame.PreviewPane()->FitZoom()); }
 
-int CPreviewTools::Zoom() const { return m_frame.PreviewPane()->Zoom(); }
+double CPreviewTools::Zoom() const { return m_frame.PreviewPane()->Zoom(); }
 
 QImage CPreviewTools::PanePicture() const
 {

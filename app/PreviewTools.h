@@ -19,11 +19,12 @@ class CPreviewTools final : public QObject {
 public:
     CPreviewTools(CMainFrame& frame, QSettings& settings);
 
-    // 1 to kLargestZoom, kept in the user's settings.
-    void SetZoom(int nZoom);
-    int Zoom() const;
+    // Up to kLargestZoom. A whole zoom is kept in the user's settings; one below 1 only fits the
+    // phone into a small window.
+    void SetZoom(double zoom);
+    double Zoom() const;
 
-    // The largest zoom at which the phone fits the window.
+    // The largest whole zoom at which the phone fits the window, or the fraction that fits it.
     void FitToWindow();
 
     // What the pane shows, one pixel per pane pixel whatever the zoom.
@@ -43,6 +44,8 @@ public:
 
 private:
     void ConnectCommands();
+    // One whole zoom in (+1) or out (-1).
+    void StepZoom(int nStep);
     void OnSavePreview();
     void OnExportScreens();
     void ReportFailure(const QString& text);

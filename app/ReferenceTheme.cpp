@@ -3,6 +3,7 @@
 #include "LumvexDoc.h"
 #include "LumvexView.h"
 #include "Public.h"
+#include "ShellPathCaptions.h"
 #include "ThemeWatcher.h"
 #include "ViewInput.h"
 
@@ -33,6 +34,7 @@ ReferenceTheme::ReferenceTheme(const QString& startFolder, QObject* parent)
         m_strIniPath = g_strIniPath;
         m_strWallpaper = g_strWallpaper;
         m_pView = std::make_unique<CLumvexView>(m_host);
+        m_pView->SetPathCaptions(ShellPathCaptions());
         const Rect extent = m_pView->PaneExtent();
         m_host.Buffer().Resize(extent.Width(), extent.Height());
     });

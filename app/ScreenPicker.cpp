@@ -33,10 +33,10 @@ QString ScreenCaption(int nScreen)
 
 CScreenPicker::CScreenPicker(CMainFrame& frame, QSettings& settings)
     : QObject(&frame), m_frame(frame), m_preview(*frame.PreviewPane()), m_settings(settings),
-      m_pCombo(new QComboBox), m_pMenu(new QMenu(QStringLiteral("屏幕(&R)"), &frame))
+      m_pCombo(new QComboBox), m_pMenu(new QMenu(CScreenPicker::tr("屏幕(&R)"), &frame))
 {
     m_pCombo->setObjectName(QStringLiteral("screenPicker"));
-    m_pCombo->setToolTip(QStringLiteral("屏幕"));
+    m_pCombo->setToolTip(CScreenPicker::tr("屏幕"));
     auto* group = new QActionGroup(this);
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
         m_pCombo->addItem(ScreenCaption(nScreen));
@@ -52,7 +52,7 @@ CScreenPicker::CScreenPicker(CMainFrame& frame, QSettings& settings)
     if (auto* view = qobject_cast<QMenu*>(next->associatedObjects().value(0)))
         view->insertMenu(next, m_pMenu);
     // A bar of its own: the program's toolbar keeps its buttons.
-    auto* bar = new QToolBar(QStringLiteral("屏幕"), &frame);
+    auto* bar = new QToolBar(CScreenPicker::tr("屏幕"), &frame);
     bar->setObjectName(QStringLiteral("screenBar"));
     bar->addWidget(m_pCombo);
     for (int nID : {ID_VIEW_OPTION_MENU, ID_VIEW_THUMBNAILS}) {

@@ -169,20 +169,32 @@ QString IniDetail(const IniFinding& finding)
     return finding.nearest.empty() ? CThemeCheckPanel::tr("程序不读") : CThemeCheckPanel::tr("是不是 %1？").arg(Text(finding.nearest));
 }
 
-QString Count(int count, const char* what) { return QStringLiteral("%1 个%2").arg(count).arg(QString::fromUtf8(what)); }
+// One string per count word and number, so each language words it its own way.
+QString ProblemCount(int count)
+{
+    if (count == 0)
+        return CThemeCheckPanel::tr("没有问题");
+    return count == 1 ? CThemeCheckPanel::tr("1 个问题") : CThemeCheckPanel::tr("%1 个问题").arg(count);
+}
+
+QString WarningCount(int count)
+{
+    return count == 1 ? CThemeCheckPanel::tr("1 个警告") : CThemeCheckPanel::tr("%1 个警告").arg(count);
+}
+
+QString NoteCount(int count) { return count == 1 ? CThemeCheckPanel::tr("1 个提示") : CThemeCheckPanel::tr("%1 个提示").arg(count); }
 
 // Each folder with its own count, so a fault is looked for where it is.
 QString SummaryText(const ThemeReport& report)
 {
-    auto problems = [](int count) { return count == 0 ? QStringLiteral("没有问题") : Count(count, "问题"); };
-    QStringList parts{QStringLiteral("图片文件夹 %1：%2").arg(Text(report.imageFolder), problems(report.ImageProblemCount())),
-                      QStringLiteral("ini 文件夹 %1：%2").arg(Text(report.iniFolder), problems(report.IniProblemCount()))};
+    QStringList parts{CThemeCheckPanel::tr("图片文件夹 %1：%2").arg(Text(report.imageFolder), ProblemCount(report.ImageProblemCount())),
+                      CThemeCheckPanel::tr("ini 文件夹 %1：%2").arg(Text(report.iniFolder), ProblemCount(report.IniProblemCount()))};
     if (report.WarningCount())
-        parts.last() += QStringLiteral("，") + Count(report.WarningCount(), "警告");
+        parts.last() += CThemeCheckPanel::tr("，") + WarningCount(report.WarningCount());
     if (report.NoteCount())
-        parts.last() += QStringLiteral("，") + Count(report.NoteCount(), "提示");
-    parts.append(QStringLiteral("程序自己的图片 (cfg\\)：%1").arg(problems(report.ProgramProblemCount())));
-    return parts.join(QStringLiteral("；")) + QStringLiteral("。");
+        parts.last() += CThemeCheckPanel::tr("，") + NoteCount(report.NoteCount());
+    parts.append(CThemeCheckPanel::tr("程序自己的图片 (cfg\\)：%1").arg(ProblemCount(report.ProgramProblemCount())));
+    return parts.join(CThemeCheckPanel::tr("；")) + CThemeCheckPanel::tr("。");
 }
 
 QTreeWidgetItem* Group(QTreeWidget* list, const QString& caption, int nScreen)
@@ -338,12 +350,12 @@ void CThemeCheckPanel::Fill()
                   IniDetail(finding),
                   finding.bProblem);
         for (const MissingKey& missing : file.missingKeys)
-            Entry(ini, QStringLiteral("  [%1] %2").arg(Text(missing.section), Text(missing.key)), QStringLiteral("未设"),
-                  QStringLiteral("程序用 %1").arg(missing.defaultValue), false);
+            Entry(ini, QStringLiteral("  [%1] %2").arg(Text(missing.section), Text(missing.key)), CThemeCheckPanel::tr("未设"),
+                  CThemeCheckPanel::tr("程序用 %1").arg(missing.defaultValue), false);
     }
     for (const TextOverflow& overflow : m_report.overflows)
-        Entry(ini, QStringLiteral("  “%1”").arg(Text(overflow.text)), QStringLiteral("放不下"),
-              QStringLiteral("%1：[%2] %3 px，宽 %4 px，框宽 %5 px")
+        Entry(ini, QStringLiteral("  “%1”").arg(Text(overflow.text)), CThemeCheckPanel::tr("放不下"),
+              CThemeCheckPanel::tr("%1：[%2] %3 px，宽 %4 px，框宽 %5 px")
                   .arg(QString::fromLatin1(ReadableScreenName(overflow.screen)), Text(overflow.fontSection))
                   .arg(overflow.fontSize)
                   .arg(overflow.textWidth)

@@ -62,12 +62,12 @@ CThemeComparison::CThemeComparison(CMainFrame& frame)
     });
 
     frame.SetCommandHandler(ID_FILE_COMPARE_THEME, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(&m_frame, QStringLiteral("与主题比较"));
+        const QString folder = QFileDialog::getExistingDirectory(&m_frame, CThemeComparison::tr("与主题比较"));
         if (!folder.isEmpty())
             Open(folder);
     });
     frame.SetCommandHandler(ID_FILE_CLOSE_COMPARE, [this] { Close(); });
-    QMenu* modes = new QMenu(QStringLiteral("比较方式"), &frame);
+    QMenu* modes = new QMenu(CThemeComparison::tr("比较方式"), &frame);
     for (const ModeCommand& command : kModeCommands) {
         QAction* action = frame.Command(command.nID);
         action->setCheckable(true);
@@ -145,7 +145,7 @@ void CThemeComparison::Refresh()
     const CLumvexView& view = preview.View();
     const QRect display(view.m_nScreenLeft, view.m_nScreenTop, kDisplayWidth, kDisplayHeight);
     m_nDiffering = ComparePixels(theme.copy(display), reference.copy(display), 0.0).changed;
-    m_pCount->setText(QStringLiteral("与参考主题不同的像素: %1").arg(m_nDiffering));
+    m_pCount->setText(CThemeComparison::tr("与参考主题不同的像素：%1").arg(m_nDiffering));
 }
 
 void CThemeComparison::UpdateCommands()

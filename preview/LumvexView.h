@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image.h"
+#include "PathCaptions.h"
 #include "PhoneGeometry.h"
 #include "Rect.h"
 #include "ScreenId.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct BodyKey;
@@ -49,6 +51,8 @@ public:
     // Takes the folders from the shared paths and lays the theme out again from its files,
     // as at start; the screen, the flags, the levels and the focused icon stay.
     void ReloadTheme();
+    // Takes effect at the next paint; the pane's extent follows.
+    void SetPathCaptions(PathCaptions captions) { m_pathCaptions = std::move(captions); }
 
     // Loads the theme picture `id` from the image folder or default_icons\; an
     // image that nothing loaded into is left empty.
@@ -133,6 +137,7 @@ public:
     bool m_bThumbnailView = false;
     bool m_bOptionMenu = false;
     int m_nOptionCount = 0;
+    PathCaptions m_pathCaptions;
     std::string m_strIconPath;
     std::string m_strIniPath;
     std::string m_strWallpaper;

@@ -83,15 +83,15 @@ struct PathLabel {
 };
 
 // The paths in use, printed to the right of the phone.
-std::array<PathLabel, 6> PathLabels(const std::string& strIconPath, const std::string& strIniPath,
-                                    const std::string& strWallpaper)
+std::array<PathLabel, 6> PathLabels(const PathCaptions& captions, const std::string& strIconPath,
+                                    const std::string& strIniPath, const std::string& strWallpaper)
 {
     return {{
-        {400, 70, "图标路径："},
+        {400, 70, captions.iconFolder},
         {410, 90, ElideSurfaceTextInMiddle(strIconPath, kPathLabelWidth)},
-        {400, 110, "ini路径："},
+        {400, 110, captions.iniFolder},
         {410, 130, ElideSurfaceTextInMiddle(strIniPath, kPathLabelWidth)},
-        {400, 150, "桌面壁纸路径:"},
+        {400, 150, captions.wallpaper},
         {410, 170, ElideSurfaceTextInMiddle(strWallpaper, kPathLabelWidth)},
     }};
 }
@@ -120,7 +120,7 @@ void CLumvexView::OnDraw(Surface& paintSurface)
         DrawOptionHighlight();
 
     // In the paint surface's own font and colours: black on opaque white.
-    for (const PathLabel& label : PathLabels(m_strIconPath, m_strIniPath, m_strWallpaper))
+    for (const PathLabel& label : PathLabels(m_pathCaptions, m_strIconPath, m_strIniPath, m_strWallpaper))
         paintSurface.TextOut(label.x, label.y, label.text);
 }
 
@@ -131,7 +131,7 @@ Rect CLumvexView::PaneExtent() const
     // The display counts too: without a phone body picture it must still be seen.
     Rect extent{0, 0, std::max(int(body.GetWidth()), m_nScreenLeft + kDisplayWidth),
                 std::max(int(body.GetHeight()), m_nScreenTop + kDisplayHeight)};
-    for (const PathLabel& label : PathLabels(g_strIconPath, g_strIniPath, g_strWallpaper)) {
+    for (const PathLabel& label : PathLabels(m_pathCaptions, g_strIconPath, g_strIniPath, g_strWallpaper)) {
         const TextExtent size = MeasureSurfaceText(label.text);
         extent.right = std::max(extent.right, label.x + size.width + kLabelMargin);
         extent.bottom = std::max(extent.bottom, label.y + size.height);

@@ -13,6 +13,157 @@
     </message>
 </context>
 <context>
+    <name>CElementInspector</name>
+    <message>
+        <source>找到</source>
+        <translation>found</translation>
+    </message>
+    <message>
+        <source>大小写不同</source>
+        <translation>other letter case</translation>
+    </message>
+    <message>
+        <source>default_icons\ 占位</source>
+        <translation>default_icons\ stand-in</translation>
+    </message>
+    <message>
+        <source>缺失</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>无法解码</source>
+        <translation>undecodable</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>Replace Picture</translation>
+    </message>
+    <message>
+        <source>图片为 %1，图片表中的尺寸为 %2。</source>
+        <translation>The picture is %1; the picture table gives %2.</translation>
+    </message>
+    <message>
+        <source>缩放到 %1</source>
+        <translation>Scale to %1</translation>
+    </message>
+    <message>
+        <source>保持原样</source>
+        <translation>Keep as it is</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>Found as</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>表中尺寸</source>
+        <translation>Table size</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>矩形 %1</source>
+        <translation>rectangle %1</translation>
+    </message>
+    <message>
+        <source>  尺寸 %1</source>
+        <translation>  size %1</translation>
+    </message>
+    <message>
+        <source>  表中 %1</source>
+        <translation>  in the table %1</translation>
+    </message>
+    <message>
+        <source>文字 “%1”  字体 %2  %3</source>
+        <translation>text “%1”  font %2  %3</translation>
+    </message>
+    <message>
+        <source>填充 %1  %2</source>
+        <translation>fill %1  %2</translation>
+    </message>
+    <message>
+        <source>X = %1 Y = %2  (没有元素)</source>
+        <translation>X = %1 Y = %2  (no element)</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message>
+        <source>复制 ID</source>
+        <translation>Copy ID</translation>
+    </message>
+    <message>
+        <source>替换图片...</source>
+        <translation>Replace Picture...</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.gif *.bmp *.jpg *.jpeg)</source>
+        <translation>Pictures (*.png *.gif *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>未替换：此处没有主题图片。</source>
+        <translation>Not replaced: there is no theme picture here.</translation>
+    </message>
+    <message>
+        <source>未替换：“%1”不是可显示的图片（PNG、GIF、BMP 或 JPEG）。</source>
+        <translation>Not replaced: “%1” is not a picture that can be shown (PNG, GIF, BMP or JPEG).</translation>
+    </message>
+    <message>
+        <source>未替换。</source>
+        <translation>Not replaced.</translation>
+    </message>
+    <message>
+        <source>未替换：</source>
+        <translation>Not replaced: </translation>
+    </message>
+    <message>
+        <source>未撤消：</source>
+        <translation>Not undone: </translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>fill</translation>
+    </message>
+</context>
+<context>
     <name>CLumvexApp</name>
     <message>
         <source>打开主题文件夹</source>
@@ -169,6 +320,17 @@
     </message>
 </context>
 <context>
+    <name>CScreenPicker</name>
+    <message>
+        <source>屏幕(&amp;R)</source>
+        <translation>Sc&amp;reen</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
     <name>CThemeCheckPanel</name>
     <message>
         <source>缺少</source>
@@ -280,7 +442,7 @@
     </message>
     <message>
         <source>程序自己的图片 (工作文件夹的 cfg\)</source>
-        <translation>The program's own pictures (cfg\ of the working folder)</translation>
+        <translation>The program&apos;s own pictures (cfg\ of the working folder)</translation>
     </message>
     <message>
         <source>用安装的</source>
@@ -289,6 +451,89 @@
     <message>
         <source>ini 文件夹 %1</source>
         <translation>ini folder %1</translation>
+    </message>
+    <message>
+        <source>没有问题</source>
+        <translation>no problems</translation>
+    </message>
+    <message>
+        <source>1 个问题</source>
+        <translation>1 problem</translation>
+    </message>
+    <message>
+        <source>%1 个问题</source>
+        <translation>%1 problems</translation>
+    </message>
+    <message>
+        <source>1 个警告</source>
+        <translation>1 warning</translation>
+    </message>
+    <message>
+        <source>%1 个警告</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>1 个提示</source>
+        <translation>1 note</translation>
+    </message>
+    <message>
+        <source>%1 个提示</source>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>图片文件夹 %1：%2</source>
+        <translation>Image folder %1: %2</translation>
+    </message>
+    <message>
+        <source>ini 文件夹 %1：%2</source>
+        <translation>ini folder %1: %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>程序自己的图片 (cfg\)：%1</source>
+        <translation>the program&apos;s own pictures (cfg\): %1</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>未设</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>程序用 %1</source>
+        <translation>the program uses %1</translation>
+    </message>
+    <message>
+        <source>放不下</source>
+        <translation>does not fit</translation>
+    </message>
+    <message>
+        <source>%1：[%2] %3 px，宽 %4 px，框宽 %5 px</source>
+        <translation>%1: [%2] %3 px, %4 px wide, box %5 px wide</translation>
+    </message>
+</context>
+<context>
+    <name>CThemeComparison</name>
+    <message>
+        <source>与主题比较</source>
+        <translation>Compare with Theme</translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>与参考主题不同的像素：%1</source>
+        <translation>Pixels differing from the reference theme: %1</translation>
     </message>
 </context>
 <context>
@@ -668,7 +913,7 @@ Open Theme Folder</translation>
     <message>
         <source>重新读入主题的图片和 ini 文件，连同布局
 重新载入主题</source>
-        <translation>Read the theme's pictures and ini files again, the layout included
+        <translation>Read the theme&apos;s pictures and ini files again, the layout included
 Reload Theme</translation>
     </message>
     <message>
@@ -710,7 +955,7 @@ Thumbnails</translation>
     <message>
         <source>在预览旁显示另一个工作文件夹的主题
 与主题比较</source>
-        <translation>Show another working folder's theme beside the preview
+        <translation>Show another working folder&apos;s theme beside the preview
 Compare with Theme</translation>
     </message>
     <message>
@@ -722,7 +967,7 @@ Close Comparison</translation>
     <message>
         <source>参考主题的手机显示在旁边
 并排</source>
-        <translation>The reference theme's phone beside this one
+        <translation>The reference theme&apos;s phone beside this one
 Side by Side</translation>
     </message>
     <message>
@@ -736,6 +981,48 @@ Difference</translation>
 闪烁</source>
         <translation>The two themes in turn every 500 ms
 Flicker</translation>
+    </message>
+</context>
+<context>
+    <name>PathCaptions</name>
+    <message>
+        <source>图标路径：</source>
+        <translation>Icon folder:</translation>
+    </message>
+    <message>
+        <source>ini路径：</source>
+        <translation>Ini folder:</translation>
+    </message>
+    <message>
+        <source>桌面壁纸路径:</source>
+        <translation>Wallpaper:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPictureNote</name>
+    <message>
+        <source>用 orvanta-theme template 文件夹 写一个完整的工作文件夹。</source>
+        <translation> Write a complete working folder with orvanta-theme template FOLDER.</translation>
+    </message>
+    <message>
+        <source>用 orvanta -C 文件夹 在主题的工作文件夹中启动。</source>
+        <translation> Start in the theme&apos;s working folder with orvanta -C FOLDER.</translation>
+    </message>
+    <message>
+        <source>工作文件夹 %1 里没有 cfg\2.png，所以看不到手机外壳。</source>
+        <translation>The working folder %1 has no cfg\2.png, so the phone body cannot be shown.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 等 %2 张</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>工作文件夹 %1 里没有程序自己的图片 %2，用的是随程序安装的（%3）。</source>
+        <translation>The working folder %1 lacks the program&apos;s own pictures %2; the copies installed with the program are used (%3).</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,157 @@
     </message>
 </context>
 <context>
+    <name>CElementInspector</name>
+    <message>
+        <source>找到</source>
+        <translation>找到</translation>
+    </message>
+    <message>
+        <source>大小写不同</source>
+        <translation>大小写不同</translation>
+    </message>
+    <message>
+        <source>default_icons\ 占位</source>
+        <translation>default_icons\ 占位</translation>
+    </message>
+    <message>
+        <source>缺失</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>无法解码</source>
+        <translation>无法解码</translation>
+    </message>
+    <message>
+        <source>替换图片</source>
+        <translation>替换图片</translation>
+    </message>
+    <message>
+        <source>图片为 %1，图片表中的尺寸为 %2。</source>
+        <translation>图片为 %1，图片表中的尺寸为 %2。</translation>
+    </message>
+    <message>
+        <source>缩放到 %1</source>
+        <translation>缩放到 %1</translation>
+    </message>
+    <message>
+        <source>保持原样</source>
+        <translation>保持原样</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>元素</translation>
+    </message>
+    <message>
+        <source>种类</source>
+        <translation>种类</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>表中尺寸</source>
+        <translation>表中尺寸</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>矩形 %1</source>
+        <translation>矩形 %1</translation>
+    </message>
+    <message>
+        <source>  尺寸 %1</source>
+        <translation>  尺寸 %1</translation>
+    </message>
+    <message>
+        <source>  表中 %1</source>
+        <translation>  表中 %1</translation>
+    </message>
+    <message>
+        <source>文字 “%1”  字体 %2  %3</source>
+        <translation>文字 “%1”  字体 %2  %3</translation>
+    </message>
+    <message>
+        <source>填充 %1  %2</source>
+        <translation>填充 %1  %2</translation>
+    </message>
+    <message>
+        <source>X = %1 Y = %2  (没有元素)</source>
+        <translation>X = %1 Y = %2  (没有元素)</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>复制 ID</source>
+        <translation>复制 ID</translation>
+    </message>
+    <message>
+        <source>替换图片...</source>
+        <translation>替换图片...</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.gif *.bmp *.jpg *.jpeg)</source>
+        <translation>图片 (*.png *.gif *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>未替换：此处没有主题图片。</source>
+        <translation>未替换：此处没有主题图片。</translation>
+    </message>
+    <message>
+        <source>未替换：“%1”不是可显示的图片（PNG、GIF、BMP 或 JPEG）。</source>
+        <translation>未替换：“%1”不是可显示的图片（PNG、GIF、BMP 或 JPEG）。</translation>
+    </message>
+    <message>
+        <source>未替换。</source>
+        <translation>未替换。</translation>
+    </message>
+    <message>
+        <source>未替换：</source>
+        <translation>未替换：</translation>
+    </message>
+    <message>
+        <source>未撤消：</source>
+        <translation>未撤消：</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>填充</translation>
+    </message>
+</context>
+<context>
     <name>CLumvexApp</name>
     <message>
         <source>打开主题文件夹</source>
@@ -169,6 +320,17 @@
     </message>
 </context>
 <context>
+    <name>CScreenPicker</name>
+    <message>
+        <source>屏幕(&amp;R)</source>
+        <translation>屏幕(&amp;R)</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>屏幕</translation>
+    </message>
+</context>
+<context>
     <name>CThemeCheckPanel</name>
     <message>
         <source>缺少</source>
@@ -289,6 +451,89 @@
     <message>
         <source>ini 文件夹 %1</source>
         <translation>ini 文件夹 %1</translation>
+    </message>
+    <message>
+        <source>没有问题</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>1 个问题</source>
+        <translation>1 个问题</translation>
+    </message>
+    <message>
+        <source>%1 个问题</source>
+        <translation>%1 个问题</translation>
+    </message>
+    <message>
+        <source>1 个警告</source>
+        <translation>1 个警告</translation>
+    </message>
+    <message>
+        <source>%1 个警告</source>
+        <translation>%1 个警告</translation>
+    </message>
+    <message>
+        <source>1 个提示</source>
+        <translation>1 个提示</translation>
+    </message>
+    <message>
+        <source>%1 个提示</source>
+        <translation>%1 个提示</translation>
+    </message>
+    <message>
+        <source>图片文件夹 %1：%2</source>
+        <translation>图片文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>ini 文件夹 %1：%2</source>
+        <translation>ini 文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>程序自己的图片 (cfg\)：%1</source>
+        <translation>程序自己的图片 (cfg\)：%1</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>未设</source>
+        <translation>未设</translation>
+    </message>
+    <message>
+        <source>程序用 %1</source>
+        <translation>程序用 %1</translation>
+    </message>
+    <message>
+        <source>放不下</source>
+        <translation>放不下</translation>
+    </message>
+    <message>
+        <source>%1：[%2] %3 px，宽 %4 px，框宽 %5 px</source>
+        <translation>%1：[%2] %3 px，宽 %4 px，框宽 %5 px</translation>
+    </message>
+</context>
+<context>
+    <name>CThemeComparison</name>
+    <message>
+        <source>与主题比较</source>
+        <translation>与主题比较</translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation>比较方式</translation>
+    </message>
+    <message>
+        <source>与参考主题不同的像素：%1</source>
+        <translation>与参考主题不同的像素：%1</translation>
     </message>
 </context>
 <context>
@@ -736,6 +981,48 @@
 闪烁</source>
         <translation>两个主题每 500 毫秒交替显示
 闪烁</translation>
+    </message>
+</context>
+<context>
+    <name>PathCaptions</name>
+    <message>
+        <source>图标路径：</source>
+        <translation>图标路径：</translation>
+    </message>
+    <message>
+        <source>ini路径：</source>
+        <translation>ini路径：</translation>
+    </message>
+    <message>
+        <source>桌面壁纸路径:</source>
+        <translation>桌面壁纸路径:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPictureNote</name>
+    <message>
+        <source>用 orvanta-theme template 文件夹 写一个完整的工作文件夹。</source>
+        <translation>用 orvanta-theme template 文件夹 写一个完整的工作文件夹。</translation>
+    </message>
+    <message>
+        <source>用 orvanta -C 文件夹 在主题的工作文件夹中启动。</source>
+        <translation>用 orvanta -C 文件夹 在主题的工作文件夹中启动。</translation>
+    </message>
+    <message>
+        <source>工作文件夹 %1 里没有 cfg\2.png，所以看不到手机外壳。</source>
+        <translation>工作文件夹 %1 里没有 cfg\2.png，所以看不到手机外壳。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 等 %2 张</source>
+        <translation>%1 等 %2 张</translation>
+    </message>
+    <message>
+        <source>工作文件夹 %1 里没有程序自己的图片 %2，用的是随程序安装的（%3）。</source>
+        <translation>工作文件夹 %1 里没有程序自己的图片 %2，用的是随程序安装的（%3）。</translation>
     </message>
 </context>
 <context>

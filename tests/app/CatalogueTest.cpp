@@ -75,6 +75,9 @@ private slots:
     // A string put through tr() but not yet gathered into the catalogues is found here.
     void everyStringOfTheSourcesIsInBothCatalogues()
     {
+        // The strings are gathered on the build machine; a cross-built test cannot run its tool.
+        if (QStringLiteral(ORVANTA_LUPDATE).isEmpty())
+            QSKIP("cross-built: lupdate runs on the build machine");
         QTemporaryDir dir;
         const QString gathered = dir.filePath(QStringLiteral("gathered.ts"));
         QStringList args{QStringLiteral("@") + QStringLiteral(ORVANTA_TRANSLATED_LIST)};
@@ -82,9 +85,7 @@ private slots:
              << gathered;
         QProcess lupdate;
         lupdate.start(QStringLiteral(ORVANTA_LUPDATE), args);
-        // A cross build names the build machine's tool, which the test machine may not run.
-        if (!lupdate.waitForStarted())
-            QSKIP("lupdate does not run on this machine");
+        QVERIFY2(lupdate.waitForStarted(), ORVANTA_LUPDATE);
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);
         const Catalogue sources = Read(gathered);

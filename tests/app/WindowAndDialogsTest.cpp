@@ -136,9 +136,11 @@ private slots:
         CPreviewPane& preview = shell.Preview();
         struct Case {
             QSize room;
-            int nZoom;
+            double zoom;
         };
-        const Case cases[] = {{phone / 2, 1}, {phone * 2 + QSize(4, 4), 2}, {phone * 3 - QSize(1, 0), 2},
+        // Below 1 the phone is shrunk to the room it has; above, only whole zooms keep pixels sharp.
+        const Case cases[] = {{phone / 2, 0.5}, {QSize(phone.width() * 2, phone.height() * 3 / 4), 0.75},
+                              {phone * 2 + QSize(4, 4), 2}, {phone * 3 - QSize(1, 0), 2},
                               {phone * 3, 3}, {phone * 9, 4}};
         for (const Case& c : cases) {
             // The window grows by what the viewport lacks.
@@ -147,8 +149,39 @@ private slots:
             SettleShell(shell);
             QCOMPARE(preview.maximumViewportSize(), c.room);
             shell.Frame().Command(ID_VIEW_ZOOM_FIT)->trigger();
-            QCOMPARE(shell.App().PreviewTools()->Zoom(), c.nZoom);
+            QCOMPARE(shell.App().PreviewTools()->Zoom(), c.zoom);
         }
+    }
+
+    void aPhoneShrunkToFitIsStillOperated()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        RunningShell shell;
+        CPreviewTools& tools = *shell.App().PreviewTools();
+        tools.SetZoom(2);
+        tools.SetZoom(0.5);
+        SettleShell(shell);
+        PaneCanvas& canvas = shell.Preview().Canvas();
+        const Rect extent = shell.Preview().View().PaneExtent();
+        QVERIFY(canvas.width() <= (extent.Width() + 1) / 2);
+        // No whole zoom is checked, the read-out says the fraction, and nothing is stored.
+        for (int nZoom = 1; nZoom <= kLargestZoom; ++nZoom)
+            QVERIFY(!shell.Frame().Command(ID_VIEW_ZOOM_1 + nZoom - 1)->isChecked());
+        const QList<QLabel*> labels = shell.Frame().StatusBar()->findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* label) { return label->text() == "50%"; }));
+        QCOMPARE(QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications", "Lumvex")
+                     .value("Preview/Zoom")
+                     .toInt(),
+                 2);
+        // The right soft key at (250, 425) of the pane, drawn at half its size.
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(125 + 1, 212 + 1));
+        QTRY_COMPARE(shell.Preview().View().m_nScreen, int(SCREEN_MAINMENU));
+        // The steps go on from the whole zooms.
+        shell.Frame().Command(ID_VIEW_ZOOM_IN)->trigger();
+        QCOMPARE(tools.Zoom(), 1.0);
+        QVERIFY(shell.Frame().Command(ID_VIEW_ZOOM_1)->isChecked());
     }
 
     void theWindowZoomAndFoldersAreKeptBetweenStarts()

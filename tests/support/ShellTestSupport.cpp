@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "Language.h"
 #include "MyFormView.h"
 #include "PaneCanvas.h"
 #include "PreviewPane.h"
@@ -15,6 +16,10 @@ ScopedUserSettings::ScopedUserSettings()
     // INI files, as the native store on Windows is the registry, shared with the user.
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    // The shell's own Chinese whatever the machine's locale; a test of the language chooses another.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Local AppWizard-Generated Applications"),
+                       QStringLiteral("Lumvex"));
+    Language::Choose(settings, QLatin1String(Language::kChinese));
 }
 
 RunningShell::RunningShell(FrameStep failingStep, QStringList arguments)
