@@ -51,7 +51,12 @@ void InstalledTranslations::Install(const QString& language)
     ProgramLanguage::LoadMessages(language);
     if (m_pProgram->load(QStringLiteral(":/i18n/orvanta_%1.qm").arg(language)))
         QCoreApplication::installTranslator(m_pProgram.get());
-    if (m_pToolkit->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(m_pToolkit.get());
+    // Qt's own folder, else the one a self-contained package keeps beside the program.
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (m_pToolkit->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(m_pToolkit.get());
+            break;
+        }
+    }
 }

@@ -10,20 +10,12 @@
 #include "ThemeWatcher.h"
 #include "ViewInput.h"
 
-#include "Image.h"
-
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr const char* kPhoneBodyPicture = "cfg\\2.png";
-
-} // namespace
 
 CPreviewPane::CPreviewPane(QWidget* parent) : QScrollArea(parent), m_pCanvas(new PaneCanvas)
 {
@@ -154,10 +146,9 @@ QPoint CPreviewPane::DisplayCentreInViewport() const
 double CPreviewPane::FitZoom() const
 {
     // The phone alone, not the path labels beside it.
-    Image body;
-    body.Load(kPhoneBodyPicture);
-    const int width = std::max(int(body.GetWidth()), m_pView->m_nScreenLeft + kDisplayWidth);
-    const int height = std::max(int(body.GetHeight()), m_pView->m_nScreenTop + kDisplayHeight);
+    const Rect phone = m_pView->PhoneExtent();
+    const int width = phone.Width();
+    const int height = phone.Height();
     const QSize room = maximumViewportSize();
     if (width > room.width() || height > room.height())
         return std::max(kSmallestZoom, std::min(double(room.width()) / width, double(room.height()) / height));

@@ -270,14 +270,18 @@ void CThemeCheckPanel::ShowBeside(QMainWindow& frame)
     if (!bFirst)
         return;
     // Docked at its narrowest the columns would not be readable; the window grows by the
-    // panel where the screen allows, so the preview keeps its room.
+    // panel where the screen allows, so the preview keeps its room. What the window could not
+    // gain comes from the preview only down to a quarter of the window.
+    int nGained = 0;
     if (QScreen* screen = frame.screen(); screen && !frame.isMaximized() && !frame.isFullScreen()) {
         const QRect room = screen->availableGeometry();
-        const int width = std::min(room.width(), frame.width() + kDefaultWidth);
-        const int left = std::clamp(frame.x(), room.left(), room.right() + 1 - width);
+        const int width = std::max(frame.width(), std::min(room.width(), frame.width() + kDefaultWidth));
+        const int left = std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - width));
+        nGained = width - frame.width();
         frame.setGeometry(left, frame.y(), width, frame.height());
     }
-    frame.resizeDocks({this}, {kDefaultWidth}, Qt::Horizontal);
+    const int nWidth = std::clamp(std::max(nGained, frame.width() / 4), kNarrowestWidth, kDefaultWidth);
+    frame.resizeDocks({this}, {nWidth}, Qt::Horizontal);
 }
 
 void CThemeCheckPanel::RefreshIfChanged()

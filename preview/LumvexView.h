@@ -46,6 +46,8 @@ public:
     // The pane from (0, 0) that holds the phone body picture, the display and
     // the path labels of the next paint.
     Rect PaneExtent() const;
+    // The phone body picture and the display, without the labels beside them.
+    Rect PhoneExtent() const;
     // The window is going away: the paths are written back to cfg\cfg.ini.
     void OnDestroy();
     // Takes the folders from the shared paths and lays the theme out again from its files,

@@ -124,13 +124,18 @@ void CLumvexView::OnDraw(Surface& paintSurface)
         paintSurface.TextOut(label.x, label.y, label.text);
 }
 
-Rect CLumvexView::PaneExtent() const
+Rect CLumvexView::PhoneExtent() const
 {
     Image body;
     LoadProgramPicture(body, kPhoneBodyPicture);
     // The display counts too: without a phone body picture it must still be seen.
-    Rect extent{0, 0, std::max(int(body.GetWidth()), m_nScreenLeft + kDisplayWidth),
+    return Rect{0, 0, std::max(int(body.GetWidth()), m_nScreenLeft + kDisplayWidth),
                 std::max(int(body.GetHeight()), m_nScreenTop + kDisplayHeight)};
+}
+
+Rect CLumvexView::PaneExtent() const
+{
+    Rect extent = PhoneExtent();
     for (const PathLabel& label : PathLabels(m_pathCaptions, g_strIconPath, g_strIniPath, g_strWallpaper)) {
         const TextExtent size = MeasureSurfaceText(label.text);
         extent.right = std::max(extent.right, label.x + size.width + kLabelMargin);

@@ -31,6 +31,11 @@ for plugin in platforms/qwindows.dll platforms/qoffscreen.dll imageformats/qgif.
   mkdir -p "$stage/$(dirname "$plugin")"
   cp "$qt/plugins/$plugin" "$stage/$plugin"
 done
+# Qt's own texts (dialog buttons) in both languages; a .qm file is the same on every platform.
+mkdir -p "$stage/translations"
+for language in zh_CN en; do
+  cp "/usr/share/qt6/translations/qtbase_$language.qm" "$stage/translations/"
+done
 cp -r build-windows/sample "$stage/sample"
 find "$stage" -name "*.exe" -o -name "*.dll" | xargs $triple-strip --strip-unneeded
 

@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QScreen>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -282,6 +283,27 @@ private slots:
         // The missing picture heads its group.
         QCOMPARE(mainMenu->child(0)->text(1), QStringLiteral("fm_std"));
         QCOMPARE(mainMenu->child(0)->text(0), QStringLiteral("缺少"));
+    }
+
+    void theCheckPanelLeavesTheSmallWindowsPreviewItsRoom()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        QVERIFY(WriteSampleFolder(QDir::currentPath()).isEmpty());
+        RunningShell shell;
+        QScreen* screen = shell.Frame().screen();
+        QVERIFY(screen);
+        // A window already as wide as the screen cannot grow by the panel.
+        shell.Frame().setGeometry(screen->availableGeometry().left(), screen->availableGeometry().top(),
+                                  screen->availableGeometry().width(), 480);
+        SettleShell(shell);
+        shell.Frame().Command(ID_VIEW_THEME_CHECK)->trigger();
+        SettleShell(shell);
+        const CThemeCheckPanel& panel = shell.App().PreviewTools()->CheckPanel();
+        QVERIFY(panel.isVisible());
+        QVERIFY2(shell.Preview().width() >= panel.width(),
+                 qPrintable(QStringLiteral("preview %1, panel %2").arg(shell.Preview().width()).arg(panel.width())));
+        QVERIFY(panel.width() <= shell.Frame().width() / 4 + 1 || panel.width() <= panel.minimumWidth());
     }
 
     void theCheckPanelSaysWhichFolderEachFindingBelongsTo()

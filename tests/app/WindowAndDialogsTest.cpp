@@ -13,6 +13,8 @@
 #include "WindowState.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -94,6 +96,9 @@ private slots:
         {
             RunningShell shell;
             QCOMPARE(fileMenu(shell), QStringLiteral("文件(&F)"));
+            // Qt's own buttons speak the same language, where Qt's catalogues are installed.
+            if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm"))
+                QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
             SettleShell(shell);
             chineseDisplay = Rgb(shell.Preview().Canvas().Pixels()).copy(72, 122, 240, 320);
             choose(shell, 2);

@@ -215,7 +215,7 @@ private slots:
             });
             QTest::mouseClick(Button(shell.Form(), 1004), Qt::LeftButton);
             QCOMPARE(nAsked, 1);
-            ExpectPaths(shell, {Text(chosen + "/"), Text(chosen + "/"), "c.jpg"});
+            ExpectPaths(shell, {Text(chosen + kSeparator), Text(chosen + kSeparator), "c.jpg"});
 
             bAnswer = true;
             QTest::mouseClick(Button(shell.Form(), 1004), Qt::LeftButton);
