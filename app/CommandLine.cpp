@@ -5,13 +5,15 @@
 namespace {
 
 constexpr CommandOption kOrvantaOptions[] = {
-    {"-C", "DIR", QT_TRANSLATE_NOOP("orvanta", "work in DIR: its cfg\\cfg.ini names the theme, its cfg\\ holds the phone pictures\n"
-                                               "(default: the folder the program is started in)")},
+    {"-C", "DIR",
+     QT_TRANSLATE_NOOP("orvanta", "work in DIR: its cfg\\cfg.ini names the theme, its cfg\\ holds the phone pictures\n"
+                                  "(default: the folder the program is started in)")},
 };
 
 constexpr CommandOption kOrvantaOperands[] = {
-    {"FILE", nullptr, QT_TRANSLATE_NOOP("orvanta", "a document to open (the document holds nothing); a folder given alone, as a\n"
-                                                   "file manager's \"Open With\" passes it, is the working folder")},
+    {"FILE", nullptr,
+     QT_TRANSLATE_NOOP("orvanta", "a document to open (the document holds nothing); a folder given alone, as a\n"
+                                  "file manager's \"Open With\" passes it, is the working folder")},
 };
 
 } // namespace
@@ -22,7 +24,8 @@ CommandSyntax OrvantaSyntax()
     syntax.textContext = "orvanta";
     syntax.operands = "[FILE]";
     syntax.mostOperands = 1;
-    syntax.summary = ProgramTexts::translate("orvanta", "Previews a phone theme: the handset's screens drawn with it, operated with mouse and keys.");
+    syntax.summary = ProgramTexts::translate(
+        "orvanta", "Previews a phone theme: the handset's screens drawn with it, operated with mouse and keys.");
     syntax.operandHelp = kOrvantaOperands;
     return syntax;
 }
@@ -30,10 +33,12 @@ CommandSyntax OrvantaSyntax()
 std::string OrvantaHelp()
 {
     const CommandSyntax syntax[] = {OrvantaSyntax()};
-    return HelpText("orvanta", syntax, ProgramTexts::translate("orvanta", 
-                    "The paths chosen in the command pane are kept in cfg\\cfg.ini of the working folder.\n"
-                    "exit status: 0 the window was closed; 1 no window could be opened (no display), the working\n"
-                    "folder or FILE could not be opened; 2 bad usage\n"));
+    return HelpText("orvanta", syntax,
+                    ProgramTexts::translate(
+                        "orvanta",
+                        "The paths chosen in the command pane are kept in cfg\\cfg.ini of the working folder.\n"
+                        "exit status: 0 the window was closed; 1 no window could be opened (no display), the working\n"
+                        "folder or FILE could not be opened; 2 bad usage\n"));
 }
 
 std::string OrvantaUsage()

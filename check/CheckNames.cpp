@@ -57,7 +57,4 @@ std::string CheckName(const std::string& english)
     return english;
 }
 
-std::string UsageWords(Usage usage)
-{
-    return UsageText(usage, &CheckName, ProgramTexts::translate("CheckText", ", "));
-}
+std::string UsageWords(Usage usage) { return UsageText(usage, &CheckName, ProgramTexts::translate("CheckText", ", ")); }

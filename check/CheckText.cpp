@@ -67,8 +67,7 @@ std::string PictureDetail(const PictureFinding& finding)
     switch (finding.state) {
     case PictureState::Missing: return translate("CheckText", "no file");
     case PictureState::Undecodable:
-        return Filled(translate("CheckText", "%1, %2"),
-                      {finding.brokenFile, PictureRefusal(finding.brokenFile, true)});
+        return Filled(translate("CheckText", "%1, %2"), {finding.brokenFile, PictureRefusal(finding.brokenFile, true)});
     case PictureState::Damaged:
         return Filled(translate("CheckText", "%1, %2"), {finding.file, CheckName(finding.damage)});
     case PictureState::FoundByLetterCase:
@@ -88,11 +87,12 @@ std::string PicturesPart(const ThemeReport& report, bool bEveryPicture)
                                PictureState::WrongSize})
         if (counts[state] || state == PictureState::Found)
             summary += Filled(translate("CheckText", ", %1 %2"), {std::to_string(counts[state]), StateName(state)});
-    std::string text = Filled(translate("CheckText", "Pictures in %1: %2"),
-                              {report.imageFolder, Plural(report.pictures.size(), QT_TRANSLATE_NOOP("CheckText", "%1 id"),
-                                                          QT_TRANSLATE_NOOP("CheckText", "%1 ids"))
-                                                       + summary})
-                       + "\n";
+    std::string text =
+        Filled(translate("CheckText", "Pictures in %1: %2"),
+               {report.imageFolder, Plural(report.pictures.size(), QT_TRANSLATE_NOOP("CheckText", "%1 id"),
+                                           QT_TRANSLATE_NOOP("CheckText", "%1 ids"))
+                                        + summary})
+        + "\n";
 
     std::vector<Row> rows{{translate("CheckText", "state"), "id", translate("CheckText", "file"),
                            translate("CheckText", "size"), translate("CheckText", "standard"),
@@ -104,8 +104,8 @@ std::string PicturesPart(const ThemeReport& report, bool bEveryPicture)
         const ThemePicture& picture = *finding.picture;
         const bool shown = !finding.file.empty() && finding.state != PictureState::Undecodable;
         rows.push_back({StateName(finding.state), finding.id, PictureDetail(finding),
-                        shown ? Size(finding.width, finding.height) : "-",
-                        Size(picture.width, picture.height), UsageWords(picture.usage)});
+                        shown ? Size(finding.width, finding.height) : "-", Size(picture.width, picture.height),
+                        UsageWords(picture.usage)});
     }
     if (rows.size() > 1)
         text += "\n" + Table(rows, "  ");
@@ -120,19 +120,21 @@ std::string ProgramPictureDetail(const ProgramPictureFinding& finding)
         return Filled(translate("CheckText", "%1, shown from %2"), {finding.file, finding.installedCopy});
     if (finding.note.empty())
         return finding.file;
-    const std::string note = finding.state == PictureState::Undecodable ? PictureRefusal(finding.file, true)
-                                                                        : CheckName(finding.note);
+    const std::string note =
+        finding.state == PictureState::Undecodable ? PictureRefusal(finding.file, true) : CheckName(finding.note);
     return Filled(translate("CheckText", "%1, %2"), {finding.file, note});
 }
 
 std::string ProgramPicturesPart(const ThemeReport& report, bool bEveryPicture)
 {
-    std::vector<Row> rows{{translate("CheckText", "state"), translate("CheckText", "file"), translate("CheckText", "size"), translate("CheckText", "role")}};
+    std::vector<Row> rows{{translate("CheckText", "state"), translate("CheckText", "file"),
+                           translate("CheckText", "size"), translate("CheckText", "role")}};
     for (const ProgramPictureFinding& finding : report.programPictures)
         if (bEveryPicture || finding.state != PictureState::Found || !finding.installedCopy.empty())
-            rows.push_back({finding.installedCopy.empty() ? StateName(finding.state) : translate("CheckText", "installed copy"),
-                            ProgramPictureDetail(finding), finding.width ? Size(finding.width, finding.height) : "-",
-                            CheckName(finding.role)});
+            rows.push_back(
+                {finding.installedCopy.empty() ? StateName(finding.state) : translate("CheckText", "installed copy"),
+                 ProgramPictureDetail(finding), finding.width ? Size(finding.width, finding.height) : "-",
+                 CheckName(finding.role)});
     if (rows.size() == 1)
         return Filled(translate("CheckText", "The program's pictures under cfg\\: all %1 found"),
                       {std::to_string(report.programPictures.size())})
@@ -145,27 +147,33 @@ std::string UnusedPart(const ThemeReport& report)
     if (!report.bImageFolderFound)
         return Filled(translate("CheckText", "There is no image folder %1"), {report.imageFolder}) + "\n";
     if (report.unusedFiles.empty())
-        return Filled(translate("CheckText", "Every file in %1 is a picture the program loads"), {report.imageFolder}) + "\n";
+        return Filled(translate("CheckText", "Every file in %1 is a picture the program loads"), {report.imageFolder})
+               + "\n";
     std::vector<Row> rows;
     for (const UnusedFile& file : report.unusedFiles)
-        rows.push_back({file.name, !file.lookedFor.empty() ? Filled(translate("CheckText", "the program looks for %1"), {Joined(file.lookedFor)})
-                                   : !file.nearestId.empty() ? Filled(translate("CheckText", "did you mean %1?"), {file.nearestId})
-                                   : file.bProblem           ? translate("CheckText", "matches no id")
-                                                             : translate("CheckText", "not a picture; ignored")});
-    return Filled(translate("CheckText", "Files in %1 that no id loads:"), {report.imageFolder}) + "\n\n" + Table(rows, "  ");
+        rows.push_back(
+            {file.name, !file.lookedFor.empty()
+                            ? Filled(translate("CheckText", "the program looks for %1"), {Joined(file.lookedFor)})
+                        : !file.nearestId.empty() ? Filled(translate("CheckText", "did you mean %1?"), {file.nearestId})
+                        : file.bProblem           ? translate("CheckText", "matches no id")
+                                                  : translate("CheckText", "not a picture; ignored")});
+    return Filled(translate("CheckText", "Files in %1 that no id loads:"), {report.imageFolder}) + "\n\n"
+           + Table(rows, "  ");
 }
 
 std::string IniFindingText(const IniFinding& finding)
 {
     switch (finding.kind) {
     case IniFindingKind::UnknownSection:
-        return finding.nearest.empty() ? translate("CheckText", "a section the program does not read")
-                                       : Filled(translate("CheckText", "unknown section, did you mean [%1]?"), {finding.nearest});
+        return finding.nearest.empty()
+                   ? translate("CheckText", "a section the program does not read")
+                   : Filled(translate("CheckText", "unknown section, did you mean [%1]?"), {finding.nearest});
     case IniFindingKind::SectionOfOtherFile:
         return Filled(translate("CheckText", "the program reads this section from %1"), {finding.nearest});
     case IniFindingKind::UnknownKey:
-        return finding.nearest.empty() ? translate("CheckText", "a key the program does not read")
-                                       : Filled(translate("CheckText", "unknown key, did you mean %1?"), {finding.nearest});
+        return finding.nearest.empty()
+                   ? translate("CheckText", "a key the program does not read")
+                   : Filled(translate("CheckText", "unknown key, did you mean %1?"), {finding.nearest});
     case IniFindingKind::NotAnInteger:
         return Filled(translate("CheckText", "\"%1\" is not an integer; the program reads %2"),
                       {finding.value, std::to_string(finding.readsAs)});
@@ -184,20 +192,23 @@ std::string OverflowsPart(const ThemeReport& report)
                         "[" + overflow.fontSection + "] " + std::to_string(overflow.fontSize) + " px",
                         Filled(translate("CheckText", "%1 px wide in a box of %2 px"),
                                {std::to_string(overflow.textWidth), std::to_string(overflow.boxWidth)})});
-    return "\n  " + translate("CheckText", "Texts wider than their box, cut off on the handset:") + "\n" + Table(rows, "    ");
+    return "\n  " + translate("CheckText", "Texts wider than their box, cut off on the handset:") + "\n"
+           + Table(rows, "    ");
 }
 
 std::string IniPart(const ThemeReport& report)
 {
-    std::string text = Filled(translate("CheckText", "Ini folder %1:"),
-                              {report.iniFolder.empty() ? translate("CheckText", "(the working folder)") : report.iniFolder})
-                       + "\n";
+    std::string text =
+        Filled(translate("CheckText", "Ini folder %1:"),
+               {report.iniFolder.empty() ? translate("CheckText", "(the working folder)") : report.iniFolder})
+        + "\n";
     for (const IniFileReport& ini : report.iniFiles) {
-        const std::string state = !ini.bFound ? translate("CheckText", "missing; every key takes the program's default")
-                                  : ini.findings.empty()
-                                      ? Filled(translate("CheckText", "%1, every section and key is one the program reads"),
-                                               {CheckName(ini.encoding)})
-                                      : CheckName(ini.encoding);
+        const std::string state =
+            !ini.bFound ? translate("CheckText", "missing; every key takes the program's default")
+            : ini.findings.empty()
+                ? Filled(translate("CheckText", "%1, every section and key is one the program reads"),
+                         {CheckName(ini.encoding)})
+                : CheckName(ini.encoding);
         text += "\n  " + Filled(translate("CheckText", "%1: %2"), {ini.path, state}) + "\n";
         if (!ini.bFound)
             continue;
@@ -208,7 +219,8 @@ std::string IniPart(const ThemeReport& report)
                             IniFindingText(finding)});
         for (const MissingKey& missing : ini.missingKeys)
             rows.push_back({translate("CheckText", "note"), "[" + missing.section + "] " + missing.key,
-                            Filled(translate("CheckText", "not set; the program uses %1"), {std::to_string(missing.defaultValue)})});
+                            Filled(translate("CheckText", "not set; the program uses %1"),
+                                   {std::to_string(missing.defaultValue)})});
         text += Table(rows, "    ");
     }
     return text + OverflowsPart(report);

@@ -83,7 +83,6 @@ std::string DamageTextOf(PictureDamage damage)
     return {};
 }
 
-
 // Walks the lookup's candidates as LoadThemeImage does, keeping what it meets on the way.
 PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std::set<std::string>& themeFiles)
 {

@@ -128,7 +128,8 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
     QByteArray format;
     const std::optional<QImage> picture = bytes ? Decode(*bytes, format) : std::nullopt;
     if (!picture)
-        return Refused(Filled(translate("ThemeReplace", "\"%1\" is not a picture the preview can show (PNG, GIF, BMP or JPEG)"), {file}));
+        return Refused(Filled(
+            translate("ThemeReplace", "\"%1\" is not a picture the preview can show (PNG, GIF, BMP or JPEG)"), {file}));
     if (candidates.empty() || candidates.front().bFallback)
         return Refused(Filled(translate("ThemeReplace", "no image folder to put \"%1\" in"), {id}));
 
@@ -178,7 +179,8 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
         QString error;
         if (!old || !WriteBytes(backup, *old, &error)) {
             undoWritten();
-            return Refused(Filled(translate("ThemeReplace", "cannot keep a copy of \"%1\": %2"), {path.toStdString(), error.toStdString()}));
+            return Refused(Filled(translate("ThemeReplace", "cannot keep a copy of \"%1\": %2"),
+                                  {path.toStdString(), error.toStdString()}));
         }
         written.push_back(backup);
         added.push_back({nReplace, QStringLiteral("moved"), path, backup});
@@ -187,7 +189,8 @@ EditOutcome ReplacePicture(const std::string& id, const std::string& file,
     QString error;
     if (!WriteBytes(targetFile, *bytes, &error)) {
         undoWritten();
-        return Refused(Filled(translate("ThemeReplace", "cannot write \"%1\": %2"), {targetFile.toStdString(), error.toStdString()}));
+        return Refused(Filled(translate("ThemeReplace", "cannot write \"%1\": %2"),
+                              {targetFile.toStdString(), error.toStdString()}));
     }
     added.push_back({nReplace, QStringLiteral("added"), targetFile, QString()});
     journal.insert(journal.end(), added.begin(), added.end());
@@ -243,7 +246,8 @@ EditOutcome UndoReplace()
         const std::optional<QByteArray> old = ReadBytes(line.backup);
         QString error;
         if (!old || !WriteBytes(line.path, *old, &error))
-            return Refused(Filled(translate("ThemeReplace", "cannot restore \"%1\": %2"), {line.path.toStdString(), error.toStdString()}));
+            return Refused(Filled(translate("ThemeReplace", "cannot restore \"%1\": %2"),
+                                  {line.path.toStdString(), error.toStdString()}));
         restored.push_back(line.backup);
     }
     if (!WriteJournal(journal))

@@ -1,5 +1,5 @@
-#include "CheckCommand.h"
 #include "CommandLine.h"
+#include "CheckCommand.h"
 #include "CompareCommands.h"
 #include "RenderArguments.h"
 #include "ReplaceCommand.h"
@@ -26,7 +26,7 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const QString& program, const QStringList& args,
-            const QProcessEnvironment& environment = EnglishEnvironment())
+                      const QProcessEnvironment& environment = EnglishEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);

@@ -23,7 +23,8 @@ TEST(ProgramLanguage, TheLocaleDecidesAndCKeepsTheSourceLanguage)
         {"POSIX", ProgramLanguage::kChinese, ProgramLanguage::kChinese},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ProgramLanguage::OfLocale(QLatin1String(c.locale), QLatin1String(c.source)), QLatin1String(c.language))
+        EXPECT_EQ(ProgramLanguage::OfLocale(QLatin1String(c.locale), QLatin1String(c.source)),
+                  QLatin1String(c.language))
             << c.locale << " " << c.source;
 }
 
@@ -73,7 +74,9 @@ TEST(TerminalColumns, ChineseTakesTwoColumnsAndBrokenBytesOne)
         {"文件 a.png", 10},
         {"e\xcc\x81", 1},         // e and a combining acute accent
         {"\xe6\x96", 2},          // a cut-off Chinese character
-        {"\xff" "a", 2},
+        {"\xff"
+         "a",
+         2},
         {"\xf0\xa0\x80\x80", 2},  // beyond the basic plane
     };
     for (const Case& c : cases)

@@ -112,19 +112,21 @@ std::string EventScriptForms()
     std::string keys;
     for (const KeyName& key : kKeys)
         keys += std::string(keys.empty() ? "" : " ") + key.name;
-    return Filled(ProgramTexts::translate("orvanta-render",
-           "  move X Y       the pointer moves to X, Y (pane pixels; the display is 72,122 to 312,442)\n"
-           "  down X Y       the left button goes down at X, Y\n"
-           "  up X Y         the left button comes up at X, Y\n"
-           "  dblclick X Y   the second press of a double-click\n"
-           "  click X Y      down then up\n"
-           "  key NAME       a key goes down; NAME, in any letter case: %1\n"
-           "  keyup NAME     the key comes up\n"
-           "  keyflags 0xHHHH  a raw keystroke flags word; bit 0x8000 makes it a release\n"
-           "  wheel DELTA    one step: above 0 of the signal picture (0 to 5), else of the battery (0 to 3)\n"
-           "  shot FILE.png  write the pane as it is now\n"
-           "Blank lines and lines starting with # are skipped; after each event the pending repaint is painted.\n"),
-           {keys});
+    return Filled(
+        ProgramTexts::translate(
+            "orvanta-render",
+            "  move X Y       the pointer moves to X, Y (pane pixels; the display is 72,122 to 312,442)\n"
+            "  down X Y       the left button goes down at X, Y\n"
+            "  up X Y         the left button comes up at X, Y\n"
+            "  dblclick X Y   the second press of a double-click\n"
+            "  click X Y      down then up\n"
+            "  key NAME       a key goes down; NAME, in any letter case: %1\n"
+            "  keyup NAME     the key comes up\n"
+            "  keyflags 0xHHHH  a raw keystroke flags word; bit 0x8000 makes it a release\n"
+            "  wheel DELTA    one step: above 0 of the signal picture (0 to 5), else of the battery (0 to 3)\n"
+            "  shot FILE.png  write the pane as it is now\n"
+            "Blank lines and lines starting with # are skipped; after each event the pending repaint is painted.\n"),
+        {keys});
 }
 
 bool ParseEventLine(const std::string& line, std::vector<ScriptEvent>& events)

@@ -17,30 +17,43 @@ using ProgramTexts::translate;
 constexpr int kLargestSide = 8192;
 
 constexpr CommandOption kRenderOptions[] = {
-    {"-C", "DIR", QT_TRANSLATE_NOOP("orvanta-render", "work in DIR as the desktop program does when started there: its\n"
-                                                      "cfg\\cfg.ini names the theme (default: the current folder); nothing is\n"
-                                                      "written there")},
-    {"--screen", "S", QT_TRANSLATE_NOOP("orvanta-render", "start on screen S: a number or a name below, in any letter case, with or\n"
-                                                          "without SCREEN_ (default: the idle screen)")},
+    {"-C", "DIR",
+     QT_TRANSLATE_NOOP("orvanta-render", "work in DIR as the desktop program does when started there: its\n"
+                                         "cfg\\cfg.ini names the theme (default: the current folder); nothing is\n"
+                                         "written there")},
+    {"--screen", "S",
+     QT_TRANSLATE_NOOP("orvanta-render", "start on screen S: a number or a name below, in any letter case, with or\n"
+                                         "without SCREEN_ (default: the idle screen)")},
     {"--option-menu", nullptr, QT_TRANSLATE_NOOP("orvanta-render", "start with the option menu open")},
-    {"--thumbnails", nullptr, QT_TRANSLATE_NOOP("orvanta-render", "start with the thumbnail view on (the file manager and the memory\n"
-                                                                  "card show it)")},
-    {"--events", "FILE", QT_TRANSLATE_NOOP("orvanta-render", "replay the event script FILE after the first paint (- reads standard\n"
-                                                             "input); the lines it may hold are below")},
+    {"--thumbnails", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-render", "start with the thumbnail view on (the file manager and the memory\n"
+                                         "card show it)")},
+    {"--events", "FILE",
+     QT_TRANSLATE_NOOP("orvanta-render", "replay the event script FILE after the first paint (- reads standard\n"
+                                         "input); the lines it may hold are below")},
     {"--out", "FILE.png", QT_TRANSLATE_NOOP("orvanta-render", "write the pane after the last event as a PNG")},
-    {"--state", nullptr, QT_TRANSLATE_NOOP("orvanta-render", "print the view's state after the last event as one JSON object")},
-    {"--lookups", nullptr, QT_TRANSLATE_NOOP("orvanta-render", "print each theme picture the last paint looked up: its id, a tab, and\n"
-                                                               "the file that loaded, or - when none did")},
-    {"--size", "WxH", QT_TRANSLATE_NOOP("orvanta-render", "the pane's width and height, 1 to 8192 pixels each (default: the phone\n"
-                                                          "body and the path labels)")},
-    {"--no-cache", nullptr, QT_TRANSLATE_NOOP("orvanta-render", "read every picture and ini file from disk at each use (same pixels)")},
-    {"--contact-sheet", "FILE.png", QT_TRANSLATE_NOOP("orvanta-render", "write every screen, with and without its option menu, as one\n"
-                                                                        "labelled grid of display-sized tiles")},
-    {"--at", "X,Y", QT_TRANSLATE_NOOP("orvanta-render", "print the elements covering pane point (X, Y), topmost first, one a line:\n"
-                                                        "picture ID FILE L,T,R,B / text TEXT FONT_SECTION L,T,R,B / fill #RRGGBB - L,T,R,B")},
-    {"--elements", nullptr, QT_TRANSLATE_NOOP("orvanta-render", "print every element of the last paint in drawing order as one JSON array")},
-    {"--mark-missing", nullptr, QT_TRANSLATE_NOOP("orvanta-render", "hatch missing and default_icons\\ pictures over the display (also in\n"
-                                                                    "--contact-sheet)")},
+    {"--state", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-render", "print the view's state after the last event as one JSON object")},
+    {"--lookups", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-render", "print each theme picture the last paint looked up: its id, a tab, and\n"
+                                         "the file that loaded, or - when none did")},
+    {"--size", "WxH",
+     QT_TRANSLATE_NOOP("orvanta-render", "the pane's width and height, 1 to 8192 pixels each (default: the phone\n"
+                                         "body and the path labels)")},
+    {"--no-cache", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-render", "read every picture and ini file from disk at each use (same pixels)")},
+    {"--contact-sheet", "FILE.png",
+     QT_TRANSLATE_NOOP("orvanta-render", "write every screen, with and without its option menu, as one\n"
+                                         "labelled grid of display-sized tiles")},
+    {"--at", "X,Y",
+     QT_TRANSLATE_NOOP("orvanta-render",
+                       "print the elements covering pane point (X, Y), topmost first, one a line:\n"
+                       "picture ID FILE L,T,R,B / text TEXT FONT_SECTION L,T,R,B / fill #RRGGBB - L,T,R,B")},
+    {"--elements", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-render", "print every element of the last paint in drawing order as one JSON array")},
+    {"--mark-missing", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-render", "hatch missing and default_icons\\ pictures over the display (also in\n"
+                                         "--contact-sheet)")},
 };
 
 std::string Upper(std::string text)
@@ -117,7 +130,8 @@ CommandSyntax RenderSyntax()
 {
     CommandSyntax syntax("orvanta-render", kRenderOptions);
     syntax.textContext = "orvanta-render";
-    syntax.summary = translate("orvanta-render", "Draws the desktop program's preview without a window and writes what the pane shows.");
+    syntax.summary = translate("orvanta-render",
+                               "Draws the desktop program's preview without a window and writes what the pane shows.");
     syntax.details = "\n";
     syntax.details += ScreenList();
     syntax.details += "\n" + translate("orvanta-render", "event script lines (--events), one event a line:") + "\n";
@@ -128,10 +142,12 @@ CommandSyntax RenderSyntax()
 std::string RenderHelp()
 {
     const CommandSyntax syntax[] = {RenderSyntax()};
-    return HelpText("orvanta-render", syntax,
-                    translate("orvanta-render", "--out, --events and shot files are named from the folder the program was started in, not from -C.\n"
-                                                "exit status: 0 done; 1 an output could not be written; 2 a bad argument, an unreadable events\n"
-                                                "file or a malformed event line (nothing is written then)\n"));
+    return HelpText(
+        "orvanta-render", syntax,
+        translate("orvanta-render",
+                  "--out, --events and shot files are named from the folder the program was started in, not from -C.\n"
+                  "exit status: 0 done; 1 an output could not be written; 2 a bad argument, an unreadable events\n"
+                  "file or a malformed event line (nothing is written then)\n"));
 }
 
 std::string RenderUsage()
@@ -181,8 +197,9 @@ std::optional<RenderArguments> ParseRenderArguments(const std::vector<std::strin
     if (given->Has("--screen")) {
         parsed.screen = ParseScreen(given->Value("--screen"));
         if (!parsed.screen) {
-            error = Filled(translate("orvanta-render", "--screen: no screen \"%1\" (0 to 14 or a name such as MAINMENU)"),
-                           {given->Value("--screen")});
+            error =
+                Filled(translate("orvanta-render", "--screen: no screen \"%1\" (0 to 14 or a name such as MAINMENU)"),
+                       {given->Value("--screen")});
             return std::nullopt;
         }
     }

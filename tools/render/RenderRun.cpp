@@ -20,7 +20,8 @@ bool WritePane(OffscreenHost& host, const std::string& file)
 {
     if (host.Buffer().SavePng(file))
         return true;
-    std::cerr << "orvanta-render: " << Filled(ProgramTexts::translate("orvanta-render", "cannot write \"%1\""), {file}) << "\n";
+    std::cerr << "orvanta-render: " << Filled(ProgramTexts::translate("orvanta-render", "cannot write \"%1\""), {file})
+              << "\n";
     return false;
 }
 
@@ -76,7 +77,8 @@ int RunRender(const RenderArguments& args, const std::vector<ScriptEvent>& event
     if (!args.outFile.empty() && !WritePane(host, args.outFile))
         return kRenderCannotWrite;
     if (!args.contactSheet.empty() && !SavePng(PaintContactSheet(args.markMissing).picture, QString::fromStdString(args.contactSheet))) {
-        std::cerr << "orvanta-render: " << Filled(ProgramTexts::translate("orvanta-render", "cannot write \"%1\""), {args.contactSheet})
+        std::cerr << "orvanta-render: "
+                  << Filled(ProgramTexts::translate("orvanta-render", "cannot write \"%1\""), {args.contactSheet})
                   << "\n";
         return kRenderCannotWrite;
     }
@@ -93,7 +95,8 @@ int RunRender(const RenderArguments& args, const std::vector<ScriptEvent>& event
     if (args.printElements)
         std::cout << ElementsJson(elements);
     if (!std::cout.flush()) {
-        std::cerr << "orvanta-render: " << ProgramTexts::translate("orvanta-render", "cannot write to standard output") << "\n";
+        std::cerr << "orvanta-render: " << ProgramTexts::translate("orvanta-render", "cannot write to standard output")
+                  << "\n";
         return kRenderCannotWrite;
     }
     return kRenderDone;

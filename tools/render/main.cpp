@@ -5,9 +5,9 @@
 #include "ChineseFontFallback.h"
 #include "EventScript.h"
 #include "InstalledPictures.h"
+#include "ProgramArguments.h"
 #include "ProgramLanguage.h"
 #include "ProgramTexts.h"
-#include "ProgramArguments.h"
 #include "RenderArguments.h"
 #include "RenderExit.h"
 #include "RenderRun.h"
@@ -73,7 +73,8 @@ int main(int argc, char** argv)
     std::string error;
     auto args = ParseRenderArguments(given, error);
     if (!args)
-        return Fail(error + "\n" + RenderUsage() + translate("orvanta-render", "orvanta-render --help explains every option."));
+        return Fail(error + "\n" + RenderUsage()
+                    + translate("orvanta-render", "orvanta-render --help explains every option."));
 
     // Every input is checked before anything is drawn or written.
     std::vector<ScriptEvent> events;

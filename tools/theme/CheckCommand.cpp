@@ -16,9 +16,13 @@
 namespace {
 
 constexpr CommandOption kCheckOptions[] = {
-    {"-C", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)")},
-    {"--icons", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "check this image folder instead of the one cfg\\cfg.ini names")},
-    {"--ini", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "check the common.ini and mainmenu.ini of this folder instead")},
+    {"-C", "DIR",
+     QT_TRANSLATE_NOOP("orvanta-theme",
+                       "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)")},
+    {"--icons", "DIR",
+     QT_TRANSLATE_NOOP("orvanta-theme", "check this image folder instead of the one cfg\\cfg.ini names")},
+    {"--ini", "DIR",
+     QT_TRANSLATE_NOOP("orvanta-theme", "check the common.ini and mainmenu.ini of this folder instead")},
     {"--json", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "print one JSON object instead of the tables")},
     {"--all", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "list every picture, also those that are fine")},
     {"--strict", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "count warnings (texts that do not fit) as problems")},
@@ -30,9 +34,13 @@ CommandSyntax CheckSyntax()
 {
     CommandSyntax syntax("orvanta-theme check", kCheckOptions);
     syntax.textContext = "orvanta-theme";
-    syntax.summary = ProgramTexts::translate("orvanta-theme", "Reports what a theme lacks or has wrong, as the program's own lookup finds it");
-    syntax.details = "\n" + ProgramTexts::translate("orvanta-theme", "  exit status: 0 nothing missing or broken (notes and warnings aside); 1 something is,\n"
-                                                                     "  or the report cannot be written; 2 bad usage or a folder named here that does not exist\n");
+    syntax.summary = ProgramTexts::translate(
+        "orvanta-theme", "Reports what a theme lacks or has wrong, as the program's own lookup finds it");
+    syntax.details = "\n"
+                     + ProgramTexts::translate(
+                         "orvanta-theme",
+                         "  exit status: 0 nothing missing or broken (notes and warnings aside); 1 something is,\n"
+                         "  or the report cannot be written; 2 bad usage or a folder named here that does not exist\n");
     return syntax;
 }
 
@@ -67,14 +75,16 @@ int RunCheck(const CheckArguments& args, std::ostream& out, std::ostream& err)
 {
     for (const std::string* folder : {&args.workDir, &args.iconFolder, &args.iniFolder})
         if (!folder->empty() && !IsFolder(*folder)) {
-            err << "orvanta-theme: " << Filled(ProgramTexts::translate("orvanta-theme", "no folder \"%1\""), {*folder}) << "\n";
+            err << "orvanta-theme: " << Filled(ProgramTexts::translate("orvanta-theme", "no folder \"%1\""), {*folder})
+                << "\n";
             return kThemeBadUsage;
         }
     const std::string icons = args.iconFolder.empty() ? std::string() : AbsoluteFolder(args.iconFolder);
     const std::string ini = args.iniFolder.empty() ? std::string() : AbsoluteFolder(args.iniFolder);
     const QString startFolder = QDir::currentPath();
     if (!args.workDir.empty() && !QDir::setCurrent(QString::fromStdString(args.workDir))) {
-        err << "orvanta-theme: " << Filled(ProgramTexts::translate("orvanta-theme", "cannot enter \"%1\""), {args.workDir}) << "\n";
+        err << "orvanta-theme: "
+            << Filled(ProgramTexts::translate("orvanta-theme", "cannot enter \"%1\""), {args.workDir}) << "\n";
         return kThemeBadUsage;
     }
 

@@ -19,23 +19,33 @@ namespace {
 using ProgramTexts::translate;
 
 constexpr CommandOption kSnapshotOptions[] = {
-    {"-C", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)")},
-    {"--out", "SNAPDIR", QT_TRANSLATE_NOOP("orvanta-theme", "the folder to write: one PNG a contact-sheet variant, named by the screen's number\n"
-                                                            "and name and the state (01-main-menu.png, 01-main-menu-menu.png,\n"
-                                                            "08-file-manager-thumbnails.png, ...), and manifest.json")},
+    {"-C", "DIR",
+     QT_TRANSLATE_NOOP("orvanta-theme",
+                       "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)")},
+    {"--out", "SNAPDIR",
+     QT_TRANSLATE_NOOP("orvanta-theme",
+                       "the folder to write: one PNG a contact-sheet variant, named by the screen's number\n"
+                       "and name and the state (01-main-menu.png, 01-main-menu-menu.png,\n"
+                       "08-file-manager-thumbnails.png, ...), and manifest.json")},
 };
 
 constexpr CommandOption kDiffOptions[] = {
-    {"--against", "SNAPDIR", QT_TRANSLATE_NOOP("orvanta-theme", "compare A with this snapshot instead of with B (the snapshot is the before)")},
-    {"--threshold", "T", QT_TRANSLATE_NOOP("orvanta-theme", "0..1: how far a pixel's colour may move and still count as the same, as a fraction\n"
-                                                            "of the largest YIQ distance (pixelmatch's measure); default 0, any change")},
-    {"--max-diff-pixels", "N", QT_TRANSLATE_NOOP("orvanta-theme", "changed pixels a variant may have and still pass; default 0")},
-    {"--out", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "write the before, after and difference pictures and DIR/index.html")},
+    {"--against", "SNAPDIR",
+     QT_TRANSLATE_NOOP("orvanta-theme", "compare A with this snapshot instead of with B (the snapshot is the before)")},
+    {"--threshold", "T",
+     QT_TRANSLATE_NOOP("orvanta-theme",
+                       "0..1: how far a pixel's colour may move and still count as the same, as a fraction\n"
+                       "of the largest YIQ distance (pixelmatch's measure); default 0, any change")},
+    {"--max-diff-pixels", "N",
+     QT_TRANSLATE_NOOP("orvanta-theme", "changed pixels a variant may have and still pass; default 0")},
+    {"--out", "DIR",
+     QT_TRANSLATE_NOOP("orvanta-theme", "write the before, after and difference pictures and DIR/index.html")},
     {"--json", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "print one JSON object instead of the lines")},
 };
 
 constexpr CommandOption kDiffOperands[] = {
-    {"A, B", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "working folders, each with its cfg\\cfg.ini and theme; A is the before")},
+    {"A, B", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-theme", "working folders, each with its cfg\\cfg.ini and theme; A is the before")},
 };
 
 } // namespace
@@ -44,8 +54,10 @@ CommandSyntax SnapshotSyntax()
 {
     CommandSyntax syntax("orvanta-theme snapshot", kSnapshotOptions);
     syntax.textContext = "orvanta-theme";
-    syntax.summary = translate("orvanta-theme", "write every variant of the contact sheet as a PNG, with a manifest of the theme's files");
-    syntax.details = translate("orvanta-theme", "  exit status: 0 written; 1 cannot write; 2 bad usage or no such folder\n");
+    syntax.summary = translate(
+        "orvanta-theme", "write every variant of the contact sheet as a PNG, with a manifest of the theme's files");
+    syntax.details =
+        translate("orvanta-theme", "  exit status: 0 written; 1 cannot write; 2 bad usage or no such folder\n");
     return syntax;
 }
 
@@ -56,10 +68,13 @@ CommandSyntax DiffSyntax()
     syntax.operands = "A [B]";
     syntax.fewestOperands = 1;
     syntax.mostOperands = 2;
-    syntax.summary = translate("orvanta-theme", "compare two themes, or a theme with a snapshot: the pixels of every variant, the\n"
-                                                "picture files and the ini values");
-    syntax.details = translate("orvanta-theme", "  exit status: 0 nothing changed beyond the limits; 1 something did, or the report cannot be\n"
-                                                "  written; 2 bad usage or a folder or snapshot that cannot be read\n");
+    syntax.summary =
+        translate("orvanta-theme", "compare two themes, or a theme with a snapshot: the pixels of every variant, the\n"
+                                   "picture files and the ini values");
+    syntax.details =
+        translate("orvanta-theme",
+                  "  exit status: 0 nothing changed beyond the limits; 1 something did, or the report cannot be\n"
+                  "  written; 2 bad usage or a folder or snapshot that cannot be read\n");
     syntax.operandHelp = kDiffOperands;
     return syntax;
 }
@@ -102,17 +117,20 @@ std::optional<DiffArguments> DiffArgumentsOf(const GivenCommand& given, std::str
     parsed.reportFolder = given.Value("--out");
     parsed.json = given.Has("--json");
     if (given.Has("--threshold") && !ParseThreshold(given.Value("--threshold"), parsed.threshold)) {
-        error = Filled(translate("orvanta-theme", "--threshold takes a number from 0 to 1, not \"%1\""), {given.Value("--threshold")});
+        error = Filled(translate("orvanta-theme", "--threshold takes a number from 0 to 1, not \"%1\""),
+                       {given.Value("--threshold")});
         return std::nullopt;
     }
     if (given.Has("--max-diff-pixels") && !ParseCount(given.Value("--max-diff-pixels"), parsed.maxDiffPixels)) {
-        error = Filled(translate("orvanta-theme", "--max-diff-pixels takes a count of pixels, not \"%1\""), {given.Value("--max-diff-pixels")});
+        error = Filled(translate("orvanta-theme", "--max-diff-pixels takes a count of pixels, not \"%1\""),
+                       {given.Value("--max-diff-pixels")});
         return std::nullopt;
     }
     const std::vector<std::string>& folders = given.Operands();
     const std::size_t wanted = parsed.against.empty() ? 2 : 1;
     if (folders.size() != wanted || folders[0].empty()) {
-        error = parsed.against.empty() ? translate("orvanta-theme", "two folders are needed, A and B") : translate("orvanta-theme", "one folder is needed with --against");
+        error = parsed.against.empty() ? translate("orvanta-theme", "two folders are needed, A and B")
+                                       : translate("orvanta-theme", "one folder is needed with --against");
         return std::nullopt;
     }
     parsed.before = folders[0];

@@ -14,7 +14,10 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 std::string Found(const std::string& file) { return file.empty() ? translate("orvanta-theme", "(none found)") : file; }
 
-std::string Value(const std::optional<std::string>& value) { return value ? "\"" + *value + "\"" : translate("orvanta-theme", "(absent)"); }
+std::string Value(const std::optional<std::string>& value)
+{
+    return value ? "\"" + *value + "\"" : translate("orvanta-theme", "(absent)");
+}
 
 QJsonValue JsonValue(const std::optional<std::string>& value) { return value ? QJsonValue(Text(*value)) : QJsonValue(); }
 
@@ -32,9 +35,10 @@ std::string VariantSummary(const VariantChange& change)
     if (change.changedPixels == 0)
         return translate("orvanta-theme", "identical");
     const QRect& box = change.box;
-    const std::string summary = Filled(translate("orvanta-theme", "%1 pixels changed in %2 x %3 at %4, %5"),
-                                       {std::to_string(change.changedPixels), std::to_string(box.width()),
-                                        std::to_string(box.height()), std::to_string(box.x()), std::to_string(box.y())});
+    const std::string summary =
+        Filled(translate("orvanta-theme", "%1 pixels changed in %2 x %3 at %4, %5"),
+               {std::to_string(change.changedPixels), std::to_string(box.width()), std::to_string(box.height()),
+                std::to_string(box.x()), std::to_string(box.y())});
     return change.failed ? summary : Filled(translate("orvanta-theme", "%1 (within the limits)"), {summary});
 }
 
@@ -55,7 +59,10 @@ std::string DiffReportText(const ThemeDiff& diff)
     for (const IniChange& change : diff.ini)
         out += "  " + change.file + " [" + change.section + "] " + change.key + ": " + Value(change.before) + " -> "
                + Value(change.after) + "\n";
-    out += "\n" + (diff.Failed() ? translate("orvanta-theme", "Changed.") : translate("orvanta-theme", "No change beyond the limits.")) + "\n";
+    out += "\n"
+           + (diff.Failed() ? translate("orvanta-theme", "Changed.")
+                            : translate("orvanta-theme", "No change beyond the limits."))
+           + "\n";
     return out;
 }
 

@@ -63,7 +63,8 @@ window.addEventListener('load', () => {
 
 QString Figure(const QString& file, const char* caption)
 {
-    return QStringLiteral("<figure><img src=\"%1\" width=\"240\" height=\"320\" alt=\"%2\"><figcaption>%2</figcaption></figure>")
+    return QStringLiteral(
+               "<figure><img src=\"%1\" width=\"240\" height=\"320\" alt=\"%2\"><figcaption>%2</figcaption></figure>")
         .arg(Html(file), Said(caption));
 }
 
@@ -77,13 +78,16 @@ QString VariantSection(const VariantChange& change, const QString& summary)
     html += QStringLiteral("<div class=\"row\">")
             + Figure(change.name.c_str() + QStringLiteral("-before.png"), QT_TRANSLATE_NOOP("HtmlReport", "before"))
             + Figure(change.name.c_str() + QStringLiteral("-after.png"), QT_TRANSLATE_NOOP("HtmlReport", "after"))
-            + Figure(change.name.c_str() + QStringLiteral("-difference.png"), QT_TRANSLATE_NOOP("HtmlReport", "difference"));
-    html += QStringLiteral("<figure><div class=\"compare\"><img src=\"%1-before.png\" width=\"240\" height=\"320\" alt=\"%2\">"
-                           "<img class=\"top\" src=\"%1-after.png\" width=\"240\" height=\"320\" alt=\"%3\"></div>"
-                           "<figcaption><input type=\"range\" min=\"0\" max=\"100\" value=\"50\" aria-label=\"%4\"> "
-                           "<label><input type=\"checkbox\"> %5</label></figcaption></figure>")
-                .arg(name, Said(QT_TRANSLATE_NOOP("HtmlReport", "before")), Said(QT_TRANSLATE_NOOP("HtmlReport", "after")),
-                     Said(QT_TRANSLATE_NOOP("HtmlReport", "after shown")), Said(QT_TRANSLATE_NOOP("HtmlReport", "onion")));
+            + Figure(change.name.c_str() + QStringLiteral("-difference.png"),
+                     QT_TRANSLATE_NOOP("HtmlReport", "difference"));
+    html +=
+        QStringLiteral(
+            "<figure><div class=\"compare\"><img src=\"%1-before.png\" width=\"240\" height=\"320\" alt=\"%2\">"
+            "<img class=\"top\" src=\"%1-after.png\" width=\"240\" height=\"320\" alt=\"%3\"></div>"
+            "<figcaption><input type=\"range\" min=\"0\" max=\"100\" value=\"50\" aria-label=\"%4\"> "
+            "<label><input type=\"checkbox\"> %5</label></figcaption></figure>")
+            .arg(name, Said(QT_TRANSLATE_NOOP("HtmlReport", "before")), Said(QT_TRANSLATE_NOOP("HtmlReport", "after")),
+                 Said(QT_TRANSLATE_NOOP("HtmlReport", "after shown")), Said(QT_TRANSLATE_NOOP("HtmlReport", "onion")));
     return html + QStringLiteral("</div></section>\n");
 }
 
@@ -102,13 +106,15 @@ QString Value(const std::optional<std::string>& value)
 QString Tables(const ThemeDiff& diff)
 {
     const QString none = QStringLiteral("<p>%1</p>").arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "none")));
-    QString html = QStringLiteral("<section><h2>%1</h2>").arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "Pictures whose files differ")));
+    QString html = QStringLiteral("<section><h2>%1</h2>")
+                       .arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "Pictures whose files differ")));
     if (diff.pictures.empty())
         html += none;
     else
-        html += QStringLiteral("<table><tr><th>id</th><th>%1</th><th>%2</th><th>%3</th></tr>")
-                    .arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "before")), Said(QT_TRANSLATE_NOOP("HtmlReport", "after")),
-                         Said(QT_TRANSLATE_NOOP("HtmlReport", "drawn in")));
+        html +=
+            QStringLiteral("<table><tr><th>id</th><th>%1</th><th>%2</th><th>%3</th></tr>")
+                .arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "before")), Said(QT_TRANSLATE_NOOP("HtmlReport", "after")),
+                     Said(QT_TRANSLATE_NOOP("HtmlReport", "drawn in")));
     for (const PictureChange& picture : diff.pictures) {
         QStringList variants;
         for (const std::string& name : picture.variants)
@@ -118,14 +124,16 @@ QString Tables(const ThemeDiff& diff)
     }
     if (!diff.pictures.empty())
         html += QStringLiteral("</table>");
-    html += QStringLiteral("</section>\n<section><h2>%1</h2>").arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "Ini values that differ")));
+    html += QStringLiteral("</section>\n<section><h2>%1</h2>")
+                .arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "Ini values that differ")));
     if (diff.ini.empty())
         html += none;
     else
-        html += QStringLiteral("<table><tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>")
-                    .arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "file")), Said(QT_TRANSLATE_NOOP("HtmlReport", "section")),
-                         Said(QT_TRANSLATE_NOOP("HtmlReport", "key")), Said(QT_TRANSLATE_NOOP("HtmlReport", "before")),
-                         Said(QT_TRANSLATE_NOOP("HtmlReport", "after")));
+        html +=
+            QStringLiteral("<table><tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>")
+                .arg(Said(QT_TRANSLATE_NOOP("HtmlReport", "file")), Said(QT_TRANSLATE_NOOP("HtmlReport", "section")),
+                     Said(QT_TRANSLATE_NOOP("HtmlReport", "key")), Said(QT_TRANSLATE_NOOP("HtmlReport", "before")),
+                     Said(QT_TRANSLATE_NOOP("HtmlReport", "after")));
     for (const IniChange& change : diff.ini)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
                     .arg(Html(change.file), Html(change.section), Html(change.key), Value(change.before), Value(change.after));
@@ -164,6 +172,7 @@ QString WriteHtmlReport(const ThemeDiff& diff, const QString& folder)
     const QString index = dir.filePath(QStringLiteral("index.html"));
     QString error;
     if (!WriteWholeFile(index, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); }, &error))
-        return QString::fromStdString(ProgramTexts::translate("orvanta-theme", "cannot write \"%1\": %2")).arg(index, error);
+        return QString::fromStdString(ProgramTexts::translate("orvanta-theme", "cannot write \"%1\": %2"))
+            .arg(index, error);
     return QString();
 }

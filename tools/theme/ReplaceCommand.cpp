@@ -15,24 +15,30 @@
 namespace {
 
 constexpr CommandOption kReplaceOptions[] = {
-    {"-C", "DIR", QT_TRANSLATE_NOOP("orvanta-theme", "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)")},
-    {"--scale", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "stretch a picture of another size to the size the picture table gives")},
+    {"-C", "DIR",
+     QT_TRANSLATE_NOOP("orvanta-theme",
+                       "the working folder whose cfg\\cfg.ini names the theme (default: the current folder)")},
+    {"--scale", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-theme", "stretch a picture of another size to the size the picture table gives")},
 };
 
 constexpr CommandOption kReplaceOperands[] = {
     {"ID", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "the picture id, as the theme check and the inspector name it")},
-    {"FILE", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "a PNG, GIF, BMP or JPEG picture, named from the folder the tool was started in")},
+    {"FILE", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-theme",
+                       "a PNG, GIF, BMP or JPEG picture, named from the folder the tool was started in")},
 };
 
-constexpr const char* kEditDetails = QT_TRANSLATE_NOOP("orvanta-theme",
-    "  every file replaced is kept in orvanta-backup\\ in the working folder, with a journal;\n"
-    "  exit status: 0 done; 1 refused or failed, with a message; 2 bad usage\n");
+constexpr const char* kEditDetails = QT_TRANSLATE_NOOP(
+    "orvanta-theme", "  every file replaced is kept in orvanta-backup\\ in the working folder, with a journal;\n"
+                     "  exit status: 0 done; 1 refused or failed, with a message; 2 bad usage\n");
 
 bool Enter(const std::string& workDir, std::ostream& err)
 {
     if (workDir.empty() || QDir::setCurrent(QString::fromStdString(workDir)))
         return true;
-    err << "orvanta-theme: " << Filled(ProgramTexts::translate("orvanta-theme", "-C: no folder \"%1\""), {workDir}) << "\n";
+    err << "orvanta-theme: " << Filled(ProgramTexts::translate("orvanta-theme", "-C: no folder \"%1\""), {workDir})
+        << "\n";
     return false;
 }
 
@@ -51,8 +57,9 @@ CommandSyntax ReplaceSyntax()
     syntax.operands = "ID FILE";
     syntax.fewestOperands = 2;
     syntax.mostOperands = 2;
-    syntax.summary = ProgramTexts::translate("orvanta-theme", "put FILE into the theme as picture ID, moving aside every file of that id the\n"
-                                                              "lookup would find first");
+    syntax.summary = ProgramTexts::translate(
+        "orvanta-theme", "put FILE into the theme as picture ID, moving aside every file of that id the\n"
+                         "lookup would find first");
     syntax.operandHelp = kReplaceOperands;
     syntax.details = ProgramTexts::translate("orvanta-theme", kEditDetails);
     return syntax;
@@ -62,7 +69,8 @@ CommandSyntax UndoSyntax()
 {
     CommandSyntax syntax("orvanta-theme undo", std::span(kReplaceOptions, 1));
     syntax.textContext = "orvanta-theme";
-    syntax.summary = ProgramTexts::translate("orvanta-theme", "undo the latest replace, putting back the files it replaced");
+    syntax.summary =
+        ProgramTexts::translate("orvanta-theme", "undo the latest replace, putting back the files it replaced");
     syntax.details = ProgramTexts::translate("orvanta-theme", kEditDetails);
     return syntax;
 }
@@ -76,7 +84,8 @@ int RunReplace(const GivenCommand& given, std::ostream& out, std::ostream& err)
         return kThemeCannotWrite;
     const ThemePicture* row = FindThemePicture(id);
     if (!row) {
-        err << "orvanta-theme: " << Filled(ProgramTexts::translate("orvanta-theme", "the program draws no picture \"%1\""), {id}) << "\n";
+        err << "orvanta-theme: "
+            << Filled(ProgramTexts::translate("orvanta-theme", "the program draws no picture \"%1\""), {id}) << "\n";
         return kThemeCannotWrite;
     }
     // The image folder is the one the program would use when started here.

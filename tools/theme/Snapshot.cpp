@@ -88,7 +88,8 @@ QString WriteSnapshot(const ThemeCapture& capture, const QString& folder, const 
     if (!WriteWholeFile(dir.filePath(kManifestName), [&manifest](QIODevice& out) {
             return out.write(manifest) == manifest.size();
         }, &error))
-        return Said(ProgramTexts::translate("orvanta-theme", "cannot write \"%1\": %2")).arg(dir.filePath(kManifestName), error);
+        return Said(ProgramTexts::translate("orvanta-theme", "cannot write \"%1\": %2"))
+            .arg(dir.filePath(kManifestName), error);
     for (const QString& name : stale)
         QFile::remove(dir.filePath(name));
     return QString();
@@ -104,28 +105,32 @@ ThemeCapture ReadSnapshot(const QString& folder, QString& error)
     }
     QFile file(dir.filePath(kManifestName));
     if (!file.open(QIODevice::ReadOnly)) {
-        error = Said(ProgramTexts::translate("orvanta-theme", "no %1 in \"%2\"")).arg(QLatin1String(kManifestName), folder);
+        error =
+            Said(ProgramTexts::translate("orvanta-theme", "no %1 in \"%2\"")).arg(QLatin1String(kManifestName), folder);
         return capture;
     }
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
     const QJsonObject manifest = document.object();
     if (parse.error != QJsonParseError::NoError || !manifest.value("variants").isArray()) {
-        error = Said(ProgramTexts::translate("orvanta-theme", "\"%1\" is not a snapshot manifest")).arg(file.fileName());
+        error =
+            Said(ProgramTexts::translate("orvanta-theme", "\"%1\" is not a snapshot manifest")).arg(file.fileName());
         return capture;
     }
     for (const QJsonValue& item : manifest.value("variants").toArray()) {
         const QJsonObject variant = item.toObject();
         const QString name = variant.value("name").toString();
         if (!IsString(variant, "name") || name.isEmpty() || QFileInfo(name).fileName() != name) {
-            error = Said(ProgramTexts::translate("orvanta-theme", "\"%1\" lists a variant without a plain name")).arg(file.fileName());
+            error = Said(ProgramTexts::translate("orvanta-theme", "\"%1\" lists a variant without a plain name"))
+                        .arg(file.fileName());
             return capture;
         }
         const QString picturePath = dir.filePath(PictureFile(name.toStdString()));
         QImageReader reader(picturePath);
         QImage display = reader.read();
         if (display.isNull()) {
-            error = Said(ProgramTexts::translate("orvanta-theme", "cannot read \"%1\": %2")).arg(picturePath, reader.errorString());
+            error = Said(ProgramTexts::translate("orvanta-theme", "cannot read \"%1\": %2"))
+                        .arg(picturePath, reader.errorString());
             return capture;
         }
         capture.variants.push_back({name.toStdString(), variant.value("label").toString(), variant.value("screen").toInt(),

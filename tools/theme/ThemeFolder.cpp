@@ -26,7 +26,8 @@ QString ThemeFolder::Prepare(const QString& relativePath)
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString path = QDir(m_root).filePath(relative);
     if (!QDir().mkpath(QFileInfo(path).path()))
-        m_error = Said(ProgramTexts::translate("orvanta-theme", "cannot create the folder %1")).arg(QFileInfo(path).path());
+        m_error =
+            Said(ProgramTexts::translate("orvanta-theme", "cannot create the folder %1")).arg(QFileInfo(path).path());
     return path;
 }
 

@@ -1,9 +1,9 @@
 #include "BinaryOutput.h"
-#include "ChineseFontFallback.h"
 #include "CheckCommand.h"
+#include "ChineseFontFallback.h"
+#include "CommandSyntax.h"
 #include "CompareCommands.h"
 #include "InstalledPictures.h"
-#include "CommandSyntax.h"
 #include "ProgramArguments.h"
 #include "ProgramLanguage.h"
 #include "ProgramTexts.h"
@@ -25,7 +25,9 @@ using ProgramTexts::translate;
 constexpr const char* kProgram = "orvanta-theme";
 
 constexpr CommandOption kFolderOperand[] = {
-    {"DIR", nullptr, QT_TRANSLATE_NOOP("orvanta-theme", "the folder to write; an existing one keeps the files it has that are not written")},
+    {"DIR", nullptr,
+     QT_TRANSLATE_NOOP("orvanta-theme",
+                       "the folder to write; an existing one keeps the files it has that are not written")},
 };
 
 int WriteFolder(QString (*write)(const QString&), const GivenCommand& given)
@@ -90,19 +92,22 @@ CommandSyntax FolderSyntax(const char* command, const std::string& summary)
 
 CommandSyntax SampleSyntax()
 {
-    return FolderSyntax("orvanta-theme sample", translate("orvanta-theme", 
-                        "Writes a complete working folder with the sample theme into DIR: the program's\n"
-                        "pictures and cfg.ini under cfg\\, the theme under icons\\ and ini\\, the\n"
-                        "placeholders under default_icons\\"));
+    return FolderSyntax("orvanta-theme sample",
+                        translate("orvanta-theme",
+                                  "Writes a complete working folder with the sample theme into DIR: the program's\n"
+                                  "pictures and cfg.ini under cfg\\, the theme under icons\\ and ini\\, the\n"
+                                  "placeholders under default_icons\\"));
 }
 
 CommandSyntax TemplateSyntax()
 {
-    return FolderSyntax("orvanta-theme template", translate("orvanta-theme", 
-                        "Writes a starter working folder into DIR: every picture as a labelled placeholder\n"
-                        "at its standard size under icons\\, the ini files at their defaults under ini\\,\n"
-                        "the program's pictures and cfg.ini under cfg\\, the placeholders under\n"
-                        "default_icons\\, and pictures.txt, the list of all pictures with their sizes and screens"));
+    return FolderSyntax(
+        "orvanta-theme template",
+        translate("orvanta-theme",
+                  "Writes a starter working folder into DIR: every picture as a labelled placeholder\n"
+                  "at its standard size under icons\\, the ini files at their defaults under ini\\,\n"
+                  "the program's pictures and cfg.ini under cfg\\, the placeholders under\n"
+                  "default_icons\\, and pictures.txt, the list of all pictures with their sizes and screens"));
 }
 
 // The subcommands, by their first word.
@@ -130,10 +135,9 @@ std::vector<CommandSyntax> EverySyntax()
     return syntaxes;
 }
 
-constexpr const char* kDetails = QT_TRANSLATE_NOOP("orvanta-theme",
-    "sample and template fill an existing DIR without deleting anything else in it, each file\n"
-    "written whole or not at all; their exit status: 0 done, 1 DIR cannot be written, 2 bad usage\n");
-
+constexpr const char* kDetails = QT_TRANSLATE_NOOP(
+    "orvanta-theme", "sample and template fill an existing DIR without deleting anything else in it, each file\n"
+                     "written whole or not at all; their exit status: 0 done, 1 DIR cannot be written, 2 bad usage\n");
 
 } // namespace
 
