@@ -67,7 +67,7 @@ std::string PictureDetail(const PictureFinding& finding)
     switch (finding.state) {
     case PictureState::Missing: return translate("CheckText", "no file");
     case PictureState::Undecodable:
-        return Filled(translate("CheckText", "%1, %2"), {finding.brokenFile, PictureRefusal(finding.brokenFile, true)});
+        return Filled(translate("CheckText", "%1, %2"), {finding.brokenFile, PictureRefusal(finding.brokenBytes, true)});
     case PictureState::Damaged:
         return Filled(translate("CheckText", "%1, %2"), {finding.file, CheckName(finding.damage)});
     case PictureState::FoundByLetterCase:
@@ -121,7 +121,7 @@ std::string ProgramPictureDetail(const ProgramPictureFinding& finding)
     if (finding.note.empty())
         return finding.file;
     const std::string note =
-        finding.state == PictureState::Undecodable ? PictureRefusal(finding.file, true) : CheckName(finding.note);
+        finding.state == PictureState::Undecodable ? PictureRefusal(finding.bytes, true) : CheckName(finding.note);
     return Filled(translate("CheckText", "%1, %2"), {finding.file, note});
 }
 

@@ -83,6 +83,11 @@ std::string DamageTextOf(PictureDamage damage)
     return {};
 }
 
+std::uint64_t FileBytes(const std::string& file)
+{
+    return std::uint64_t(QFileInfo(QString::fromStdString(ResolvePath(file))).size());
+}
+
 // Walks the lookup's candidates as LoadThemeImage does, keeping what it meets on the way.
 PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std::set<std::string>& themeFiles)
 {
@@ -102,7 +107,8 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
         if (!image.Load(candidate.path)) {
             if (finding.brokenFile.empty()) {
                 finding.brokenFile = candidate.path;
-                finding.brokenReason = PictureRefusal(candidate.path, false);
+                finding.brokenBytes = FileBytes(candidate.path);
+                finding.brokenReason = PictureRefusal(finding.brokenBytes, false);
             }
             continue;
         }
@@ -132,7 +138,7 @@ PictureFinding CheckPicture(const CLumvexView& view, const PictureId& entry, std
 
 ProgramPictureFinding CheckProgramPicture(const ProgramPicture& picture, const std::string& file)
 {
-    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0, {}, InstalledCopyFor(file)};
+    ProgramPictureFinding finding{file, picture.role, PictureState::Missing, 0, 0, {}, 0, InstalledCopyFor(file)};
     // A working folder without the file shows the installed copy: a fact, not a fault.
     const std::string& shown = finding.installedCopy.empty() ? file : finding.installedCopy;
     if (!IsRegularFile(shown))
@@ -140,7 +146,8 @@ ProgramPictureFinding CheckProgramPicture(const ProgramPicture& picture, const s
     Image image;
     if (!image.Load(shown)) {
         finding.state = PictureState::Undecodable;
-        finding.note = PictureRefusal(shown, false);
+        finding.bytes = FileBytes(shown);
+        finding.note = PictureRefusal(finding.bytes, false);
         return finding;
     }
     finding.width = int(image.GetWidth());
@@ -195,12 +202,11 @@ std::vector<ScreenSummary> SummariseScreens(const std::vector<PictureFinding>& p
 
 } // namespace
 
-std::string PictureRefusal(const std::string& file, bool bTranslated)
+std::string PictureRefusal(std::uint64_t bytes, bool bTranslated)
 {
     const auto said = [bTranslated](const char* english) {
         return bTranslated ? ProgramTexts::translate("ThemeCheck", english) : std::string(english);
     };
-    const std::uint64_t bytes = std::uint64_t(QFileInfo(QString::fromStdString(ResolvePath(file))).size());
     if (bytes <= kMaxPictureFileBytes)
         return said(QT_TRANSLATE_NOOP("ThemeCheck", "does not decode"));
     // Rounded, but never down to the limit itself.

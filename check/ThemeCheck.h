@@ -2,6 +2,7 @@
 
 #include "PictureTable.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,9 @@ enum class PictureState { Missing, Undecodable, Damaged, WrongSize, DefaultOnly,
 
 const char* PictureStateName(PictureState state);  // "missing", "undecodable", ...
 
-// Why the image kit refuses `file`: "does not decode", or "too large (...)" for its size; in the
-// language of the loaded program texts when `bTranslated`.
-std::string PictureRefusal(const std::string& file, bool bTranslated);
+// Why the image kit refuses a file of `bytes`: "does not decode", or "too large (...)" for its
+// size; in the language of the loaded program texts when `bTranslated`.
+std::string PictureRefusal(std::uint64_t bytes, bool bTranslated);
 bool IsProblem(PictureState state);
 
 struct PictureFinding {
@@ -24,6 +25,7 @@ struct PictureFinding {
     std::string file;        // the file that loads, as the program names it; empty when none does
     std::string brokenFile;  // a file tried before it (or alone) that does not decode
     std::string brokenReason;  // why brokenFile is refused: "does not decode", "too large (...)"
+    std::uint64_t brokenBytes = 0;  // the size of brokenFile
     std::string damage;      // how `file` decodes short of whole; empty when it is whole
     std::string diskName;    // the name on disk when it differs from `file` in letter case
     int width = 0;           // the decoded size of `file`
@@ -38,6 +40,7 @@ struct ProgramPictureFinding {
     int width = 0;
     int height = 0;
     std::string note;  // why it is undecodable or how it is damaged
+    std::uint64_t bytes = 0;  // the size of the file shown
     std::string installedCopy;  // what is shown instead when the working folder lacks the file
 };
 

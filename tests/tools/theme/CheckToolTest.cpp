@@ -43,6 +43,36 @@ TEST(CheckTool, TheSampleAndTheTemplatePass)
     EXPECT_FALSE(Contains(starter.out, "cfg\\")) << "a theme on its own has no program pictures";
 }
 
+// Under a Chinese locale the text report is Chinese throughout, file names and ids aside; the
+// JSON report is the same machine format in every language.
+TEST(CheckTool, TheTextReportSpeaksTheLocalesLanguage)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("work");
+    ASSERT_EQ(Theme({"sample", root}).status, 0);
+    {
+        ScopedWorkDir keep;
+        QDir::setCurrent(root);
+        QFile::remove("icons/fm_std.png");
+        QFile::remove("default_icons/fm_std.png");
+        WriteFile("icons/games_std.png", std::string(17 * 1024 * 1024 - 5, 'x'));
+    }
+    QProcessEnvironment chinese = EnglishEnvironment();
+    chinese.insert("LANG", "zh_CN.UTF-8");
+
+    const ToolRun text = Theme({"check", "-C", root}, QString(), chinese);
+    EXPECT_EQ(text.status, 1) << text.err;
+    for (const char* part : {"games_std", "太大（17 MB，上限 16 MB）", "缺少", "fm_std", "屏幕：", "主菜单", "发现 2 个问题"})
+        EXPECT_TRUE(Contains(text.out, part)) << part << " not in:\n" << text.out;
+    for (const char* english : {"too large", "missing", "Pictures in", "Screens:", "problems found", "main menu", "lacks"})
+        EXPECT_FALSE(Contains(text.out, english)) << english << " in:\n" << text.out;
+
+    const ToolRun json = Theme({"check", "-C", root, "--json"}, QString(), chinese);
+    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    const QJsonObject large = FindBy(report["pictures"].toArray(), "id", "games_std");
+    EXPECT_EQ(large["undecodableReason"].toString(), "too large (17 MB, the limit is 16 MB)") << json.out;
+}
+
 TEST(CheckTool, ReportsEachFaultInTextAndJson)
 {
     QTemporaryDir dir;

@@ -8,11 +8,12 @@
 
 #include <string>
 
-// One run of orvanta-theme as a designer runs it, in English.
-inline ToolRun Theme(const QStringList& args, const QString& folder = QString())
+// One run of orvanta-theme as a designer runs it, in English unless `environment` says otherwise.
+inline ToolRun Theme(const QStringList& args, const QString& folder = QString(),
+                     const QProcessEnvironment& environment = EnglishEnvironment())
 {
     QProcess process;
-    process.setProcessEnvironment(EnglishEnvironment());
+    process.setProcessEnvironment(environment);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(QStringLiteral(ORVANTA_THEME), args);
