@@ -1,5 +1,6 @@
 #include "ThemeCheckPanel.h"
 
+#include "CheckNames.h"
 #include "CheckText.h"
 #include "LumvexView.h"
 #include "Paths.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <map>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -56,43 +56,8 @@ QString Caption(PictureState state)
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The check's own English names (screens, ini findings, the program's pictures), as the panel shows them.
-constexpr const char* kCheckNames[] = {
-    QT_TRANSLATE_NOOP("ThemeCheck", "idle"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "main menu"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "multimedia"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "FM radio"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "music player"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "my media"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "messages"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "tools popup"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "file manager"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "memory card"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "profiles"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "calculator"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "tabs"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "contacts"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "create message"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "unknown section"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "section of the other file"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "unknown key"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "not an integer"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "phone body, drawn over the display"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "idle screen overlay"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "default wallpaper"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "backdrop behind the tools popup"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "backdrop behind each thumbnail"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "music key of the body, pressed"),
-    QT_TRANSLATE_NOOP("ThemeCheck", "change-view key of the body, pressed"),
-};
-
-QString CheckName(const char* name)
-{
-    for (const char* known : kCheckNames)
-        if (std::string_view(known) == name)
-            return QCoreApplication::translate("ThemeCheck", known);
-    return QString::fromUtf8(name);
-}
+// The check's own English names in the window's language.
+QString Named(const std::string& name) { return QString::fromStdString(CheckName(name)); }
 
 QString Size(int width, int height) { return QStringLiteral("%1 x %2").arg(width).arg(height); }
 
@@ -318,7 +283,7 @@ void CThemeCheckPanel::Fill()
         QTreeWidgetItem* group = Group(m_pList,
                                        QStringLiteral("%1 %2 — %3")
                                            .arg(screen.screen)
-                                           .arg(CheckName(ReadableScreenName(screen.screen)), state),
+                                           .arg(Named(ReadableScreenName(screen.screen)), state),
                                        screen.screen);
         for (const PictureFinding* finding : pictures)
             if (finding->picture->usage & On(screen.screen))
@@ -333,7 +298,7 @@ void CThemeCheckPanel::Fill()
     for (const ProgramPictureFinding& finding : m_report.programPictures)
         Entry(program, Text(finding.file),
               finding.installedCopy.empty() ? Caption(finding.state) : tr("用安装的"),
-              finding.installedCopy.empty() ? QString::fromLatin1(finding.role) : Text(finding.installedCopy),
+              finding.installedCopy.empty() ? Named(finding.role) : Text(finding.installedCopy),
               IsProblem(finding.state));
     program->setExpanded(std::any_of(m_report.programPictures.begin(), m_report.programPictures.end(),
                                      [](const ProgramPictureFinding& finding) { return IsProblem(finding.state); }));
@@ -346,11 +311,11 @@ void CThemeCheckPanel::Fill()
     }
     QTreeWidgetItem* ini = Group(m_pList, tr("ini 文件夹 %1").arg(Text(m_report.iniFolder)), kNoScreen);
     for (const IniFileReport& file : m_report.iniFiles) {
-        Entry(ini, Text(file.path), file.bFound ? Text(file.encoding) : tr("缺少"), QString(), !file.bFound);
+        Entry(ini, Text(file.path), file.bFound ? Named(file.encoding) : tr("缺少"), QString(), !file.bFound);
         for (const IniFinding& finding : file.findings)
             Entry(ini,
                   tr("  第 %1 行 [%2] %3").arg(finding.line).arg(Text(finding.section), Text(finding.key)),
-                  CheckName(IniFindingName(finding.kind)),
+                  Named(IniFindingName(finding.kind)),
                   IniDetail(finding),
                   finding.bProblem);
         for (const MissingKey& missing : file.missingKeys)

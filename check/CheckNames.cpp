@@ -45,6 +45,10 @@ constexpr const char* kNames[] = {
     QT_TRANSLATE_NOOP("ThemeCheck", "decodes only partly, the rest is transparent"),
     QT_TRANSLATE_NOOP("ThemeCheck", "uses colours the file does not define, drawn black"),
     QT_TRANSLATE_NOOP("ThemeCheck", "UTF-8 with BOM"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "unknown section"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "section of the other file"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "unknown key"),
+    QT_TRANSLATE_NOOP("ThemeCheck", "not an integer"),
 };
 
 } // namespace

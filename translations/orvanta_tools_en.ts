@@ -520,6 +520,22 @@
         <source>too large (%1 MB, the limit is %2 MB)</source>
         <translation>too large (%1 MB, the limit is %2 MB)</translation>
     </message>
+    <message>
+        <source>unknown section</source>
+        <translation>unknown section</translation>
+    </message>
+    <message>
+        <source>section of the other file</source>
+        <translation>section of the other file</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>not an integer</source>
+        <translation>not an integer</translation>
+    </message>
 </context>
 <context>
     <name>ThemeReplace</name>

@@ -520,6 +520,22 @@
         <source>too large (%1 MB, the limit is %2 MB)</source>
         <translation>太大（%1 MB，上限 %2 MB）</translation>
     </message>
+    <message>
+        <source>unknown section</source>
+        <translation>未知的节</translation>
+    </message>
+    <message>
+        <source>section of the other file</source>
+        <translation>另一个文件的节</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>未知的键</translation>
+    </message>
+    <message>
+        <source>not an integer</source>
+        <translation>不是整数</translation>
+    </message>
 </context>
 <context>
     <name>ThemeReplace</name>
