@@ -22,7 +22,8 @@ endif()
 # <target>_lupdate` gathers new strings of SOURCES into the .ts files.
 #
 # lrelease and rcc run in one target of their own: with the .qm files made by two targets, a
-# parallel make could embed a file while the other target was still writing it.
+# parallel make could embed a file while the other target was still writing it. No zstd: a
+# cross build's rcc is the build machine's, and the target's Qt may not read zstd.
 function(orvanta_add_translations target)
   cmake_parse_arguments(arg "" "" "TS_FILES;SOURCES" ${ARGN})
   set(resources ${target}_translations)
@@ -41,7 +42,7 @@ function(orvanta_add_translations target)
   file(WRITE ${qrc} "<RCC>\n  <qresource prefix=\"/i18n\">\n${entries}  </qresource>\n</RCC>\n")
   set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${resources}.cpp)
   add_custom_command(OUTPUT ${cpp}
-    COMMAND Qt6::rcc --name ${resources} --output ${cpp} ${qrc}
+    COMMAND Qt6::rcc --no-zstd --name ${resources} --output ${cpp} ${qrc}
     DEPENDS ${qm_files} ${qrc} VERBATIM)
   # Object files, not an archive member: nothing calls into them, and the linker would drop them.
   add_library(${resources} OBJECT ${cpp})
