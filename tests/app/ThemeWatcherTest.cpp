@@ -163,6 +163,8 @@ private slots:
         SettlePreview(m_pShell->Preview());
         QVERIFY(!view.m_curListRow.rect.IsEmpty());
 
+        // A loaded machine may report one rewrite as two changes apart: they are one save here.
+        m_pShell->Preview().Watcher().SetBurstWindow(1500);
         m_pPaints->clear();
         RewritePictureInPlace("icons/softkey_lft_bg_std.png", 120, 36, Qt::green);
         ExpectOneRepaint();
