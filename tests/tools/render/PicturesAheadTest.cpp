@@ -1,0 +1,78 @@
+#include "ContactSheet.h"
+#include "FileCaching.h"
+#include "LumvexDoc.h"
+#include "LumvexView.h"
+#include "OffscreenHost.h"
+#include "PicturesAhead.h"
+#include "TestSupport.h"
+#include "ThemeKit.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PicturesAheadOfTheSample : ::testing::Test {
+    ScopedWorkDir dir;
+    std::size_t budget = PictureCacheBudget();
+
+    void SetUp() override
+    {
+        ASSERT_EQ(WriteSampleFolder(QString::fromStdString(dir.Path())), QString());
+        ForgetAllCachedFiles();
+    }
+    void TearDown() override
+    {
+        SetPictureCacheBudget(budget);
+        SetUsedFileNoting(false);
+        ForgetAllCachedFiles();
+    }
+
+    static void DecodeAhead()
+    {
+        OffscreenHost host(1, 1);
+        CLumvexView view(host);
+        DecodePicturesAhead(view);
+    }
+};
+
+// Whatever a tile of the sheet draws was decoded ahead: the catalogue misses nothing.
+TEST_F(PicturesAheadOfTheSample, TheSheetsPaintsDecodeNothingMore)
+{
+    CLumvexDoc doc;
+    DecodeAhead();
+    const std::size_t ahead = MeasureCaches().pictures;
+    EXPECT_GT(ahead, 100u);
+    PaintContactSheet();
+    EXPECT_EQ(MeasureCaches().pictures, ahead);
+}
+
+// The files noted are those the paints use, so nothing is looked up for them ahead.
+TEST_F(PicturesAheadOfTheSample, NothingIsDecodedAheadWhileUsedFilesAreNoted)
+{
+    CLumvexDoc doc;
+    SetUsedFileNoting(true);
+    OffscreenHost host(1, 1);
+    const CLumvexView view(host);  // its layout uses a few pictures of its own
+    const std::size_t before = MeasureCaches().pictures;
+    const std::vector<std::string> noted = TakeUsedFiles();
+    DecodePicturesAhead(view);
+    EXPECT_EQ(MeasureCaches().pictures, before);
+    EXPECT_TRUE(TakeUsedFiles().empty());
+    ASSERT_FALSE(noted.empty());
+}
+
+// Too small a cache for the theme: decoding ahead stops early and the sheet is the same.
+TEST_F(PicturesAheadOfTheSample, ASmallCacheStopsItAndTheSheetDoesNotChange)
+{
+    CLumvexDoc doc;
+    const QImage roomy = PaintContactSheet().picture;
+    ForgetAllCachedFiles();
+    SetPictureCacheBudget(std::size_t(256) * 1024);
+    DecodeAhead();
+    EXPECT_LE(MeasureCaches().pictureBytes, PictureCacheBudget());
+    EXPECT_EQ(PaintContactSheet().picture, roomy);
+}
+
+} // namespace
