@@ -5,9 +5,14 @@
 #include "InstalledPictures.h"
 #include "LumvexView.h"
 #include "PictureTable.h"
+#include "ProgramFile.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -36,6 +41,32 @@ Wanted WantedPictures()
     return wanted;
 }
 
+// The phone body, the largest picture of a usual theme, is 307 200 pixels; larger ones are left
+// to the paint that draws them, so that all the decodes in flight here (2 MiB each at most) hold
+// less than one large picture.
+constexpr std::uint64_t kMostPixelsAhead = std::uint64_t(512) * 1024;
+
+// Only PNG files, whose header gives the size at a fixed place; others wait for their paint.
+bool SmallPngAt(const std::string& programPath)
+{
+    const std::optional<ProgramFile> file = FindProgramFile(programPath);
+    if (!file)
+        return false;
+    QFile in(QString::fromStdString(file->resolved));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = in.read(24);
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+        return false;
+    auto big32 = [&head](int at) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = (value << 8) | std::uint8_t(head[at + i]);
+        return std::uint64_t(value);
+    };
+    return big32(16) * big32(20) <= kMostPixelsAhead;
+}
+
 // Half the budget: the paints' own decodes and the cache's order stay as they were for the rest.
 bool CacheHasRoom() { return MeasureCaches().pictureBytes < PictureCacheBudget() / 2; }
 
@@ -53,13 +84,17 @@ void DecodePicturesAhead(const CLumvexView& view)
         for (std::size_t i = next++; i < total && CacheHasRoom(); i = next++) {
             Image image;
             if (i < programs) {
-                LoadProgramPicture(image, wanted.programFiles[i]);
+                if (SmallPngAt(wanted.programFiles[i]))
+                    LoadProgramPicture(image, wanted.programFiles[i]);
                 continue;
             }
             // The first candidate there is the one a paint loads.
-            for (const ThemeImageCandidate& candidate : view.ThemeImageCandidates(wanted.ids[i - programs]))
-                if (image.Load(candidate.path))
+            for (const ThemeImageCandidate& candidate : view.ThemeImageCandidates(wanted.ids[i - programs])) {
+                if (!FindProgramFile(candidate.path))
+                    continue;
+                if (!SmallPngAt(candidate.path) || image.Load(candidate.path))
                     break;
+            }
         }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());

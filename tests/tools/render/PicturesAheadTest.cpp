@@ -37,15 +37,28 @@ struct PicturesAheadOfTheSample : ::testing::Test {
     }
 };
 
-// Whatever a tile of the sheet draws was decoded ahead: the catalogue misses nothing.
-TEST_F(PicturesAheadOfTheSample, TheSheetsPaintsDecodeNothingMore)
+// Whatever PNG a tile of the sheet draws was decoded ahead: the catalogue misses nothing.
+TEST_F(PicturesAheadOfTheSample, TheSheetsPaintsDecodeNothingMoreThanTheWallpaper)
 {
     CLumvexDoc doc;
     DecodeAhead();
     const std::size_t ahead = MeasureCaches().pictures;
     EXPECT_GT(ahead, 100u);
     PaintContactSheet();
-    EXPECT_EQ(MeasureCaches().pictures, ahead);
+    // cfg\e2.jpg: only PNG headers are read ahead.
+    EXPECT_EQ(MeasureCaches().pictures, ahead + 1);
+}
+
+// A picture far larger than the display is left to the paint that draws it.
+TEST_F(PicturesAheadOfTheSample, ALargePictureIsNotDecodedAhead)
+{
+    ASSERT_TRUE(QImage(1024, 1024, QImage::Format_ARGB32).save(QStringLiteral("icons/popup_bg_std.png")));
+    CLumvexDoc doc;
+    DecodeAhead();
+    const std::size_t before = MeasureCaches().pictureBytes;
+    EXPECT_LT(before, std::size_t(4) * 1024 * 1024);
+    PaintContactSheet();
+    EXPECT_GT(MeasureCaches().pictureBytes, before + std::size_t(4) * 1024 * 1024) << "the paint decoded it";
 }
 
 // The files noted are those the paints use, so nothing is looked up for them ahead.
