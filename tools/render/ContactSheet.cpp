@@ -77,14 +77,12 @@ std::vector<ContactVariant> PaintContactVariants(const VariantLookupObserver& on
 {
     // One pane for every tile, as the window has: each paint erases it whole first.
     OffscreenHost host(1, 1);
-    {
-        // Set up as each tile's view is, so the pictures looked up ahead are the tiles' own.
-        const std::string strIconPath = g_strIconPath;
-        CLumvexView view(host);
-        g_strIconPath = strIconPath;
-        view.ReloadTheme();
-        DecodePicturesAhead(view);
-    }
+    // Set up as each tile's view is, so the pictures looked up ahead are the tiles' own.
+    const std::string strIconPath = g_strIconPath;
+    CLumvexView aheadView(host);
+    g_strIconPath = strIconPath;
+    aheadView.ReloadTheme();
+    const PicturesAhead ahead(aheadView);
     // The sheet is one moment of the theme: each file's state is asked once for all its tiles.
     const IdentityRound round;
     std::vector<ContactVariant> drawn;

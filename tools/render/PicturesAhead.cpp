@@ -22,25 +22,6 @@ namespace {
 
 constexpr Usage kDrawnByAPaint = (Usage(1) << kScreenCount) - 1;
 
-// The program's own pictures, the phone body the largest of all, first, so that no
-// thread is left with a long decode at the end; then the theme's, as the view looks them up.
-struct Wanted {
-    std::vector<std::string> programFiles;
-    std::vector<std::string> ids;
-};
-
-Wanted WantedPictures()
-{
-    Wanted wanted;
-    for (const ProgramPicture& picture : ProgramPictures())
-        if (picture.usage & (kDrawnByAPaint | kAtStart))
-            wanted.programFiles.emplace_back(picture.file);
-    for (const PictureId& entry : ExpandedThemePictures())
-        if (entry.picture->usage & (kDrawnByAPaint | kAtStart))
-            wanted.ids.push_back(entry.id);
-    return wanted;
-}
-
 // The phone body, the largest picture of a usual theme, is 307 200 pixels; larger ones are left
 // to the paint that draws them, so that all the decodes in flight here (2 MiB each at most) hold
 // less than one large picture.
@@ -72,39 +53,51 @@ bool CacheHasRoom() { return MeasureCaches().pictureBytes < PictureCacheBudget()
 
 } // namespace
 
-void DecodePicturesAhead(const CLumvexView& view)
+PicturesAhead::PicturesAhead(const CLumvexView& view) : m_view(view)
 {
     if (!FileCachingOn() || UsedFileNotingOn())
         return;
-    const Wanted wanted = WantedPictures();
-    const std::size_t programs = wanted.programFiles.size();
-    const std::size_t total = programs + wanted.ids.size();
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < total && CacheHasRoom(); i = next++) {
-            Image image;
-            if (i < programs) {
-                if (SmallPngAt(wanted.programFiles[i]))
-                    LoadProgramPicture(image, wanted.programFiles[i]);
-                continue;
-            }
-            // The first candidate there is the one a paint loads.
-            for (const ThemeImageCandidate& candidate : view.ThemeImageCandidates(wanted.ids[i - programs])) {
-                if (!FindProgramFile(candidate.path))
-                    continue;
-                if (!SmallPngAt(candidate.path) || image.Load(candidate.path))
-                    break;
-            }
-        }
-    };
+    // The program's own pictures, the phone body the largest of all, first, so that no
+    // thread is left with a long decode at the end; then the theme's, as the view looks them up.
+    for (const ProgramPicture& picture : ProgramPictures())
+        if (picture.usage & (kDrawnByAPaint | kAtStart))
+            m_programFiles.emplace_back(picture.file);
+    for (const PictureId& entry : ExpandedThemePictures())
+        if (entry.picture->usage & (kDrawnByAPaint | kAtStart))
+            m_ids.push_back(entry.id);
+    // The calling thread paints meanwhile.
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < std::min(cores, total); ++i) {
+    for (std::size_t i = 1; i < cores; ++i) {
         try {
-            helpers.emplace_back(work);
+            m_threads.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
             break;  // no more threads to be had: those there share the rest
         }
     }
-    work();
+}
+
+PicturesAhead::~PicturesAhead() = default;
+
+void PicturesAhead::Work()
+{
+    const std::size_t total = m_programFiles.size() + m_ids.size();
+    for (std::size_t i = m_next++; i < total && CacheHasRoom(); i = m_next++)
+        Decode(i);
+}
+
+void PicturesAhead::Decode(std::size_t i)
+{
+    Image image;
+    if (i < m_programFiles.size()) {
+        if (SmallPngAt(m_programFiles[i]))
+            LoadProgramPicture(image, m_programFiles[i]);
+        return;
+    }
+    // The first candidate there is the one a paint loads.
+    for (const ThemeImageCandidate& candidate : m_view.ThemeImageCandidates(m_ids[i - m_programFiles.size()])) {
+        if (!FindProgramFile(candidate.path))
+            continue;
+        if (!SmallPngAt(candidate.path) || image.Load(candidate.path))
+            break;
+    }
 }

@@ -33,7 +33,7 @@ struct PicturesAheadOfTheSample : ::testing::Test {
     {
         OffscreenHost host(1, 1);
         CLumvexView view(host);
-        DecodePicturesAhead(view);
+        const PicturesAhead ahead(view);
     }
 };
 
@@ -70,7 +70,9 @@ TEST_F(PicturesAheadOfTheSample, NothingIsDecodedAheadWhileUsedFilesAreNoted)
     const CLumvexView view(host);  // its layout uses a few pictures of its own
     const std::size_t before = MeasureCaches().pictures;
     const std::vector<std::string> noted = TakeUsedFiles();
-    DecodePicturesAhead(view);
+    {
+        const PicturesAhead ahead(view);
+    }
     EXPECT_EQ(MeasureCaches().pictures, before);
     EXPECT_TRUE(TakeUsedFiles().empty());
     ASSERT_FALSE(noted.empty());
