@@ -13,10 +13,11 @@
 
 namespace {
 
-int g_nRoundDepth = 0;
+// A round belongs to the thread that opened it: threads that decode ahead for a paint see none.
+thread_local int t_nRoundDepth = 0;
 std::unordered_map<std::string, std::optional<FileIdentity>>& RoundIdentities()
 {
-    static std::unordered_map<std::string, std::optional<FileIdentity>> identities;
+    thread_local std::unordered_map<std::string, std::optional<FileIdentity>> identities;
     return identities;
 }
 
@@ -52,17 +53,17 @@ std::optional<FileIdentity> StatFile(const std::string& nativePath)
 
 } // namespace
 
-IdentityRound::IdentityRound() { ++g_nRoundDepth; }
+IdentityRound::IdentityRound() { ++t_nRoundDepth; }
 
 IdentityRound::~IdentityRound()
 {
-    if (--g_nRoundDepth == 0)
+    if (--t_nRoundDepth == 0)
         RoundIdentities().clear();
 }
 
 std::optional<FileIdentity> IdentifyFile(const std::string& nativePath)
 {
-    if (g_nRoundDepth == 0)
+    if (t_nRoundDepth == 0)
         return StatFile(nativePath);
     auto& identities = RoundIdentities();
     if (const auto it = identities.find(nativePath); it != identities.end())

@@ -25,7 +25,8 @@ std::optional<FileIdentity> IdentifyFile(const std::string& nativePath);
 
 // While one lives, a path is identified once: a paint uses the same files
 // many times over (list rows, ini keys), and a file edited during the paint
-// is seen at the next one. Rounds may nest; the outermost one counts.
+// is seen at the next one. Rounds may nest; the outermost one counts. A round
+// holds only for the thread that opened it.
 class IdentityRound {
 public:
     IdentityRound();

@@ -143,7 +143,7 @@ std::shared_ptr<const FolderListing> ListFolder(const std::string& folder)
     if (!identity || !identity->isFolder)
         return std::make_shared<const FolderListing>();
     auto& store = ListingStore();
-    if (const auto* kept = store.Find(path, *identity))
+    if (const auto kept = store.Find(path, *identity))
         return *kept;
     auto names = ReadListing(path);
     std::string absolute = AbsolutePathOf(path);

@@ -74,7 +74,7 @@ std::shared_ptr<const QImage> LoadCachedPicture(const std::string& programPath, 
     if (UsedFileNotingOn())
         NoteUsedFile(AbsolutePathOf(file->resolved));
     auto& store = PictureStore();
-    if (const auto* kept = store.Find(file->resolved, file->identity))
+    if (const auto kept = store.Find(file->resolved, file->identity))
         return *kept;
     auto pixels = Decode(file->resolved, decode);
     std::string absolute = AbsolutePathOf(file->resolved);

@@ -45,7 +45,7 @@ std::shared_ptr<const IniText> ReadCachedProfile(const std::string& programPath,
     if (UsedFileNotingOn())
         NoteUsedFile(AbsolutePathOf(file->resolved));
     auto& store = ProfileStore();
-    if (const auto* kept = store.Find(file->resolved, file->identity))
+    if (const auto kept = store.Find(file->resolved, file->identity))
         return *kept;
     auto profile = Read(file->resolved, read);
     std::string absolute = AbsolutePathOf(file->resolved);

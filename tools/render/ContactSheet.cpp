@@ -1,8 +1,10 @@
 #include "ContactSheet.h"
 
+#include "FileIdentity.h"
 #include "LumvexView.h"
 #include "OffscreenHost.h"
 #include "PictureTable.h"
+#include "PicturesAhead.h"
 #include "Public.h"
 #include "PngFile.h"
 #include "RecordedPaint.h"
@@ -29,10 +31,9 @@ constexpr TileState kStates[] = {
 };
 
 // The display as the pane shows it after a paint in that state.
-QImage PaintDisplay(int nScreen, const TileState& state, bool bMarkMissing, bool& bShown,
+QImage PaintDisplay(OffscreenHost& host, int nScreen, const TileState& state, bool bMarkMissing, bool& bShown,
                     const CLumvexView::LookupObserver& onLookup)
 {
-    OffscreenHost host(1, 1);
     // A view's construction sets the image folder from cfg\cfg.ini; the sheet shows the folders
     // in use, laid out as the pane lays them out.
     const std::string strIconPath = g_strIconPath;
@@ -60,6 +61,7 @@ QImage PaintDisplay(int nScreen, const TileState& state, bool bMarkMissing, bool
     host.PaintPending();
     // A screen that closes its option menu when drawn never shows one.
     bShown = view.m_bOptionMenu == state.bOptionMenu;
+    host.SetPaintHandler({});  // the view goes; the pane stays for the next tile
     return host.Buffer().Pixels().copy(view.m_nScreenLeft, view.m_nScreenTop, kDisplayWidth, kDisplayHeight);
 }
 
@@ -73,6 +75,16 @@ QString Label(int nScreen, const TileState& state)
 
 std::vector<ContactVariant> PaintContactVariants(const VariantLookupObserver& onLookup, bool bMarkMissing)
 {
+    // One pane for every tile, as the window has: each paint erases it whole first.
+    OffscreenHost host(1, 1);
+    // Set up as each tile's view is, so the pictures looked up ahead are the tiles' own.
+    const std::string strIconPath = g_strIconPath;
+    CLumvexView aheadView(host);
+    g_strIconPath = strIconPath;
+    aheadView.ReloadTheme();
+    const PicturesAhead ahead(aheadView);
+    // The sheet is one moment of the theme: each file's state is asked once for all its tiles.
+    const IdentityRound round;
     std::vector<ContactVariant> drawn;
     for (int nScreen = 0; nScreen < kScreenCount; ++nScreen) {
         QImage plain;
@@ -81,7 +93,7 @@ std::vector<ContactVariant> PaintContactVariants(const VariantLookupObserver& on
             // Lookups are held back until the state proves to add a tile of its own.
             std::vector<std::pair<std::string, std::string>> lookups;
             bool bShown = true;
-            QImage display = PaintDisplay(nScreen, state, bMarkMissing, bShown,
+            QImage display = PaintDisplay(host, nScreen, state, bMarkMissing, bShown,
                                           [&](const std::string& id, const std::string& file) {
                                               if (onLookup)
                                                   lookups.emplace_back(id, file);
