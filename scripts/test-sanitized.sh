@@ -9,7 +9,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 fuzz_seconds=${FUZZ_SECONDS:-20}
 
 # Stop at the first report; an allocation above 1 GB is a fault, not a request to grant.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:max_allocation_size_mb=1024:allocator_may_return_null=0
+# clang 14's leak checker misreads glibc 2.36's table of dynamically loaded thread-local storage
+# and crashes at exit ("Tracer caught signal 11", a DTLS range of garbage): it keeps out of that
+# table, and finds leaks as before.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:max_allocation_size_mb=1024:allocator_may_return_null=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp
 
