@@ -49,10 +49,20 @@ QImage DrawAppIcon(int size)
     return image;
 }
 
-QIcon AppIcon()
+std::vector<QImage> DrawAppIconSizes()
+{
+    std::vector<QImage> sizes;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        sizes.push_back(DrawAppIcon(size));
+    return sizes;
+}
+
+QIcon AppIcon(const std::vector<QImage>& sizes)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
+    for (const QImage& image : sizes)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
+
+QIcon AppIcon() { return AppIcon(DrawAppIconSizes()); }

@@ -4,6 +4,7 @@
 #include "AppIcon.h"
 #include "Commands.h"
 #include "DialogFolders.h"
+#include "FirstFramePictures.h"
 #include "LumvexDoc.h"
 #include "PreviewPane.h"
 #include "PreviewTools.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,6 +32,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <future>
+#include <vector>
 
 namespace {
 
@@ -53,8 +57,10 @@ CLumvexApp::~CLumvexApp()
 
 bool CLumvexApp::InitInstance()
 {
-    // The toolkit's own set-up: the icon of every window and the desktop entry they belong to.
-    QGuiApplication::setWindowIcon(AppIcon());
+    // The icon of every window, drawn on another core while the window is built; the window
+    // system reads it when the window is first shown.
+    std::future<std::vector<QImage>> icon =
+        std::async(std::launch::async | std::launch::deferred, &DrawAppIconSizes);
     QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));
 
     // The native store unless a test has chosen files of its own.
@@ -64,7 +70,9 @@ bool CLumvexApp::InitInstance()
     m_recentThemeFolders.ReadList(*m_pSettings);
     m_translations.Install(EffectiveLanguage());
 
-    if (!ProcessShellCommand())
+    const bool bStarted = ProcessShellCommand();
+    QGuiApplication::setWindowIcon(AppIcon(icon.get()));
+    if (!bStarted)
         return false;
     m_pMainWnd->show();
     return true;
@@ -129,6 +137,8 @@ void CLumvexApp::NoteProgramPictures(bool bWorkDirGiven)
 bool CLumvexApp::CreateDocumentAndFrame()
 {
     m_pDocument = std::make_unique<CLumvexDoc>();
+    // Decoded meanwhile: the window's first frame needs them once it is built.
+    const FirstFramePictures firstFrame;
     m_pMainWnd = std::make_unique<CMainFrame>();
     if (!m_pMainWnd->LoadFrame(m_failingStep)) {
         m_pMainWnd.reset();

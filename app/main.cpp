@@ -2,6 +2,7 @@
 #include "ChineseFontFallback.h"
 #include "CommandLine.h"
 #include "ExitSignals.h"
+#include "FontSetUpAhead.h"
 #include "InstalledPictures.h"
 #include "LumvexApp.h"
 #include "ProgramArguments.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         return kExitBadUsage;
     }
     PinChineseFontFallback();
+    const FontSetUpAhead fontSetUp;
     toolkitHandler = qInstallMessageHandler(&NoWindowSystem);
     QApplication application(argc, argv);
     FindInstalledPictures(QCoreApplication::applicationDirPath().toStdString());

@@ -8,7 +8,7 @@ packages=(
   g++ make cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  libspng-dev libgif-dev pkg-config
+  libspng-dev libgif-dev libfontconfig-dev pkg-config
   zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk
