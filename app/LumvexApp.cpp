@@ -41,6 +41,8 @@ namespace {
 constexpr const char* kRegistryKey = "Local AppWizard-Generated Applications";
 // The document template's document name: the title of a new document.
 constexpr const char* kDocumentName = "Orvanta 1.0420";
+// The status the program ends with when a restart cannot build its window again.
+constexpr int kExitNoWindow = 1;
 
 } // namespace
 
@@ -177,7 +179,7 @@ void CLumvexApp::OnOpenRecentThemeFolder(int nIndex)
     if (folder.isEmpty())
         return;
     QTimer::singleShot(0, this, [this, folder, nIndex] {
-        if (OpenThemeFolder(folder))
+        if (OpenThemeFolder(folder) || !m_pMainWnd)
             return;
         // A folder that is gone leaves the list.
         m_recentThemeFolders.Remove(nIndex);
@@ -193,7 +195,8 @@ bool CLumvexApp::OpenThemeFolder(const QString& folder)
     }
     const QString absolute = QFileInfo(folder).absoluteFilePath();
     if (!Restart(absolute)) {
-        m_pMainWnd->ShowActionResult(tr("无法进入文件夹 %1").arg(QDir::toNativeSeparators(absolute)));
+        if (m_pMainWnd)
+            m_pMainWnd->ShowActionResult(tr("无法进入文件夹 %1").arg(QDir::toNativeSeparators(absolute)));
         return false;
     }
     m_recentThemeFolders.Add(absolute);
@@ -212,8 +215,11 @@ bool CLumvexApp::Restart(const QString& folder)
     m_pDocument.reset();
     const bool bEntered = folder.isEmpty() || QDir::setCurrent(folder);
     m_translations.Install(EffectiveLanguage());
-    if (!CreateDocumentAndFrame())
+    if (!CreateDocumentAndFrame()) {
+        // No window is left to work in, as when the first one cannot be built.
+        QCoreApplication::exit(kExitNoWindow);
         return false;
+    }
     m_pMainWnd->show();
     NoteProgramPictures(!folder.isEmpty());
     return bEntered;

@@ -24,6 +24,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -303,6 +304,22 @@ private slots:
         QCOMPARE(QDir::current(), QDir(second));
         QVERIFY(shell.Frame().StatusBar()->currentMessage().contains(QStringLiteral("gone")));
         QVERIFY(QDir::setCurrent(first));
+    }
+
+    void aRestartWhoseWindowCannotBeBuiltEndsTheProgram()
+    {
+        ScopedWorkDir dir;
+        ScopedUserSettings settings;
+        const QString other = QString::fromStdString(MakeFolder("other"));
+        RunningShell shell;
+        shell.App().SetFailingFrameStep(FrameStep::PreviewPane);
+        // From the running program, as the menu command does it; the loop ends with status 1.
+        bool bOpened = true;
+        QTimer::singleShot(0, [&] { bOpened = shell.App().OpenThemeFolder(other); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 1);
+        QVERIFY(!bOpened);
+        QVERIFY(!shell.App().MainFrame());
     }
 };
 
